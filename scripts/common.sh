@@ -1,0 +1,29 @@
+# Shared by ./play and ./check, which source it from the project's root.
+
+# Installs the packages that are missing. With the argument "check", also those that only the tests need.
+install_packages() {
+    local wanted missing=() package as_root=()
+    wanted=$(awk -v purpose="${1:-}" '!/^#/ && NF && ($2 == "" || $2 == purpose) { print $1 }' scripts/packages.txt)
+    if ! command -v apt-get >/dev/null; then
+        echo "This is not a Debian system. The build needs the equivalents of:" $wanted >&2
+        return
+    fi
+    for package in $wanted; do
+        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Install these packages as root, then try again." >&2; exit 1; }
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Builds a CMake preset. Progress goes to standard error, which leaves standard output to the program run next.
+build_preset() {
+    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" >&2
+    cmake --build --preset "$1" >&2
+}
