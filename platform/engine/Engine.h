@@ -1,1 +1,27 @@
 #pragma once
+
+// Everything that a game sees of the engine.
+
+#include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Color.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Singletons.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Base64.h"
+#include "engine/io/CredentialStore.h"
+#include "engine/io/Files.h"
+#include "engine/io/StoredSettings.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
