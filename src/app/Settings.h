@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/core/Singletons.h"
+#include "net/wire/Protocol.h"
 
 #include <string>
 
 /// What differs from one installation of the game to another. The host changes it before launch.
 struct Settings {
     /// Serves the login-phase actions. All others go to the game server that the player chooses.
-    std::string loginAddress = "http://127.0.0.1:8001/vu5api.php";
+    std::string loginAddress = wire::DefaultLoginAddress;
     /// Scrambles the requests that are sent before there is a session key. The server must have the same one.
-    std::string fixedKey = "vm3key";
+    std::string fixedKey = wire::DefaultFixedKey;
+    /// Decrypts the encrypted pictures among the resources.
+    std::string imageDecryptKey = "8642086420864208";
     /// Where the channel reports a payment.
     std::string paymentCallbackAddress = "http://127.0.0.1:8001/quickcallback.php";
     /// The user agreement that is opened when the server names no other.
