@@ -10,8 +10,7 @@
 /// One argument of formatText: a whole number, a fraction or a text.
 struct FormatArgument {
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    FormatArgument(T number) : value{static_cast<long long>(number)} {}
+    requires std::integral<T> || std::is_enum_v<T> FormatArgument(T number) : value{static_cast<long long>(number)} {}
     FormatArgument(std::floating_point auto number) : value{static_cast<double>(number)} {}
     FormatArgument(const std::convertible_to<std::string_view> auto& text) : value{std::string_view{text}} {}
 

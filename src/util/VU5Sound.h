@@ -31,8 +31,8 @@ public:
     static void stopAllEffectMusic();
 };
 
-/// Keeps the sounds of a battle from piling up: a limited sound starts once, and not again until one of the battle's two
-/// sound timers has cleared it.
+/// Keeps the sounds of a battle from piling up: a limited sound starts once, and not again until one of the battle's
+/// two sound timers has cleared it.
 class VU5SoundManage {
 public:
     static VU5SoundManage* getInstance();

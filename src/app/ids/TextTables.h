@@ -29,6 +29,8 @@ inline constexpr std::string_view Skin = "skinTranslateText";
 inline constexpr std::string_view Card = "cardTranslateText";
 inline constexpr std::string_view Event = "eventTranslateText";
 
-inline constexpr std::string_view InLoadOrder[] = {EquipProper, EquipEffect, EquipEffectTitle, EquipName, EquipType, EquipDes, Goods, Skill, Gift, GiftDes, Tower, TowerPerk, Tech, Monster, All, Job, JobPerk, Skin, Card, Event};
+inline constexpr std::string_view InLoadOrder[] = {
+    EquipProper, EquipEffect, EquipEffectTitle, EquipName, EquipType, EquipDes, Goods, Skill, Gift, GiftDes, Tower,
+    TowerPerk,   Tech,        Monster,          All,       Job,       JobPerk,  Skin,  Card,  Event};
 
 } // namespace textTable

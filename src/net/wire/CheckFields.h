@@ -18,10 +18,12 @@ private:
     static constexpr std::uint64_t SecondMask = 0x2D71B48F;
 
     // Unsigned, so that every value wraps around and comes back.
-    static constexpr std::uint64_t mix(std::uint64_t value, std::uint64_t key, std::uint64_t shift, std::uint64_t mask) {
+    static constexpr std::uint64_t mix(std::uint64_t value, std::uint64_t key, std::uint64_t shift,
+                                       std::uint64_t mask) {
         return (value ^ key ^ mask) + shift;
     }
-    static constexpr std::uint64_t unmix(std::uint64_t field, std::uint64_t key, std::uint64_t shift, std::uint64_t mask) {
+    static constexpr std::uint64_t unmix(std::uint64_t field, std::uint64_t key, std::uint64_t shift,
+                                         std::uint64_t mask) {
         return (field - shift) ^ key ^ mask;
     }
 };
