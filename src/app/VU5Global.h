@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class BaseLayer;
 class QDCardModel;
 class QDEventModel;
 class VU5BagInfo;
@@ -44,11 +43,11 @@ struct ModelHolders {
 
 /// The definitions compiled into the game. They are loaded once and never change.
 struct DefinitionTables {
-    std::vector<Strong<VU5UnitModel>> jobList;
-    std::vector<Strong<VU5UnitModel>> modelList; ///< Towers and heroes by unit type.
-    std::vector<Strong<VU5UnitModel>> enemyList; ///< By unit type - 1000.
-    std::vector<Strong<VU5EquipModel>> equipList;
-    std::vector<Strong<VU5SkillModel>> skillList;
+    std::vector<VU5UnitModel> jobList;
+    std::vector<VU5UnitModel> modelList; ///< Towers and heroes by unit type.
+    std::vector<VU5UnitModel> enemyList; ///< By unit type - 1000.
+    std::vector<VU5EquipModel> equipList;
+    std::vector<VU5SkillModel> skillList;
     std::vector<Strong<QDCardModel>> cardList;
     std::vector<Strong<QDEventModel>> eventList;
     /// The unit types that appear in a stage, by difficulty and stage group.
@@ -114,8 +113,12 @@ public:
         std::string password;
     };
 
-    /// Whatever `init` starts may already call this.
+    VU5Global();
+    ~VU5Global() override;
+
     static VU5Global* getInstance();
+    /// Loads the text tables and makes the model holders and the SDK handle, all of which may call `getInstance`.
+    void onSingletonCreated();
 
     /// Loads the definition tables, once.
     void initInfo();
@@ -129,12 +132,12 @@ public:
     void loadMonsterInfo();
 
     // Definitions; null for an id that no table holds.
-    VU5UnitModel* getJob(int index) const;
-    VU5UnitModel* getModel(int unitType) const;
-    VU5EquipModel* getEquipMod(int equipId) const;
-    VU5SkillModel* getSkillModel(int skillId) const;
-    QDCardModel* getCardModel(int index) const;
-    QDEventModel* getEventModel(int index) const;
+    const VU5UnitModel* getJob(int index) const;
+    const VU5UnitModel* getModel(int unitType) const;
+    const VU5EquipModel* getEquipMod(int equipId) const;
+    const VU5SkillModel* getSkillModel(int skillId) const;
+    const QDCardModel* getCardModel(int index) const;
+    const QDEventModel* getEventModel(int index) const;
     /// The first place of an equipment id in `equipList`, or -1.
     int getEquipIndex(int equipId) const;
 
@@ -184,9 +187,6 @@ public:
     float notchOffsetY = 0;
 
 private:
-    void init();
-
-    bool initialised = false;
     int imageTagCounter = 0;
     int encryptKey = 0;
     int roKey = 0;
@@ -198,13 +198,33 @@ inline VU5Global& global() {
 }
 
 // The signed-in player's models. Do not keep these references: a logout replaces the holders.
-VU5PlayerInfo& playerInfo();
-VU5ItemInfo& itemInfo();
-VU5BagInfo& bagInfo();
-VU5ChapterInfo& chapterInfo();
-VU5TowerInfo& towerInfo();
-VU5PVPInfo& pvpInfo();
-VU5EquipInfo& equipInfo();
-VU5TaskInfo& taskInfo();
-VU5TechInfo& techInfo();
-VU5LootData& lootData();
+inline VU5PlayerInfo& playerInfo() {
+    return *global().playerInfo;
+}
+inline VU5ItemInfo& itemInfo() {
+    return *global().itemInfo;
+}
+inline VU5BagInfo& bagInfo() {
+    return *global().bagInfo;
+}
+inline VU5ChapterInfo& chapterInfo() {
+    return *global().chapterInfo;
+}
+inline VU5TowerInfo& towerInfo() {
+    return *global().towerInfo;
+}
+inline VU5PVPInfo& pvpInfo() {
+    return *global().pvpInfo;
+}
+inline VU5EquipInfo& equipInfo() {
+    return *global().equipInfo;
+}
+inline VU5TaskInfo& taskInfo() {
+    return *global().taskInfo;
+}
+inline VU5TechInfo& techInfo() {
+    return *global().techInfo;
+}
+inline VU5LootData& lootData() {
+    return *global().lootData;
+}

@@ -7,6 +7,11 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Label;
+class Text;
+} // namespace engine
+
 /// The small conversions and helpers that the whole game uses. None keeps state or reports a failure.
 class GameDataUtils {
 public:
@@ -89,13 +94,18 @@ public:
     static void setTextColorByQuality(Text* text, int quality, bool highlight = false);
     static void setLabelColorByQuality(Label* label, int quality, bool highlight = false);
     /// Shows a text in which pairs of "#2C" enclose the runs that take the marked colour.
-    static void setLabelRich(Label* label, std::string_view text, Color3B marked, Color3B plain);
+    static void setLabelRich(Label* label, std::string_view text, Color marked, Color plain);
     /// The action, not yet run, with which a reward icon appears and flies along an arc while it spins.
-    static Action* itemMoveWithParabola(Vec2 start, Vec2 end, float angle, float duration);
+    static Action* itemMoveWithParabola(Point start, Point end, float angle, float duration);
     /// A widget's rectangle for the tutorial's mask: on the screen, or in the space of `target`.
-    static Rect getGuideNodeRect(Widget* widget, Widget* target = nullptr);
+    static Rect getGuideNodeRect(const Node* widget, const Node* target = nullptr);
     /// Moves a node under another parent, keeping its position, z-order and name.
     static void changeParent(Node* node, Node* newParent);
+    /// Calls a member of the target once, after a delay, whether or not the target is on stage.
+    template <class Target, class Member>
+    static void delayCall(float delay, Target* target, Member member) {
+        scheduler().scheduleOnce(target, member, delay);
+    }
 
     // Stored settings
 

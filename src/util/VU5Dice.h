@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/Random.h"
 
 /// The game's random rolls. Chances are compared unsigned, so a negative one always succeeds.
 class VU5Dice {
@@ -12,11 +12,11 @@ public:
     /// Succeeds `chance` times in ten thousand.
     static bool dice10000(int chance) { return roll(chance, 10000); }
 
-    /// A fresh random number modulo `count`: 0 to count - 1. A count below 1 gives 0.
-    static int below(int count);
-    /// A fresh random number.
-    static std::uint32_t draw();
+    /// From 0 to count - 1; 0 when count is not positive.
+    static int below(int count) { return engine::randomSource().below(count); }
 
 private:
-    static bool roll(int chance, std::uint32_t sides) { return draw() % sides < static_cast<std::uint32_t>(chance); }
+    static bool roll(int chance, std::uint32_t sides) {
+        return engine::randomSource().next() % sides < static_cast<std::uint32_t>(chance);
+    }
 };

@@ -3,7 +3,6 @@
 #include "app/ids/Sounds.h"
 
 #include <set>
-#include <string>
 #include <string_view>
 
 /// The game's one way to make a sound. Music and effects each obey their switch in the registry.
@@ -18,16 +17,16 @@ public:
     static void scenceMusic(int map);
 
     /// Plays a sound::Effect. Only the wheel, which has to be stopped, returns an id.
-    static unsigned playOtherEffect(int effect);
+    static int playOtherEffect(int effect);
     /// Plays the attack sound of a unit type.
     static void actionSound(int unitType, int attackKind);
     static void hitSound(int hitKind);
     /// Plays a hero's voice; other units have none.
     static void buildSound(int unitType);
     /// Plays name.mp3 whatever the switch says, and returns its id.
-    static unsigned play(std::string_view name, float volume = 1);
+    static int play(std::string_view name, float volume = 1);
 
-    static void stopSound(unsigned id);
+    static void stopSound(int id);
     static void stopAllEffectMusic();
 };
 

@@ -3,6 +3,7 @@
 /// The effects of VU5Sound::playOtherEffect.
 namespace sound {
 enum Effect : int {
+    Silent = -1,
     Begin = 0,
     LogoDown = 1,
     Ultra = 2,
