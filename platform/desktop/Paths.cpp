@@ -1,5 +1,7 @@
 #include "desktop/Paths.h"
 
+#include "engine/io/Files.h"
+
 #include <cstdlib>
 
 namespace desktop {
@@ -17,6 +19,11 @@ std::filesystem::path defaultDataFolder() {
         return std::filesystem::path{data} / "vastmach";
     const char* home = std::getenv("HOME");
     return std::filesystem::path{home ? home : "."} / ".local/share/vastmach";
+}
+
+void addBuiltInResources() {
+    engine::files().addRoot(projectFolder() / "resources");
+    engine::files().addRoot(buildFolder() / "resources");
 }
 
 } // namespace desktop

@@ -13,4 +13,7 @@ std::filesystem::path buildFolder();
 /// Where saves and settings go unless an option says otherwise: the game's folder in the user's XDG data folder.
 std::filesystem::path defaultDataFolder();
 
+/// Lets the engine find the resources that come with the game, written and generated.
+void addBuiltInResources();
+
 } // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     void setMusicVolume(float volume);
 
     /// Returns an id above 0 by which the effect can be stopped.
-    int playEffect(std::string_view name, bool loop = false);
+    int playEffect(std::string_view name, bool loop = false, float gain = 1);
     void stopEffect(int id);
     void stopAllEffects();
     void pauseAllEffects();
@@ -37,6 +38,9 @@ public:
     void unloadEffect(std::string_view name);
     float getEffectsVolume() const { return effectsVolume; }
     void setEffectsVolume(float volume);
+
+    /// Hears the name of every effect that is played, audible or not.
+    std::function<void(std::string_view)> onEffect;
 
 private:
     struct Device;

@@ -5,7 +5,18 @@
 namespace engine {
 
 namespace detail {
+
+template <class T>
+inline T* singletonInstance = nullptr;
 void registerSingleton(void (*destroy)());
+
+} // namespace detail
+
+/// Destroys the instance of T, if there is one; the next use makes another.
+template <class T>
+void destroySingleton() {
+    delete detail::singletonInstance<T>;
+    detail::singletonInstance<T> = nullptr;
 }
 
 /// The one instance of T, made on first use. It lasts until destroySingletons(), so one process can run the game
@@ -13,13 +24,10 @@ void registerSingleton(void (*destroy)());
 /// belongs in a member `onSingletonCreated()`, which is called right afterwards. Main thread only.
 template <class T>
 T& singleton() {
-    static T* instance = nullptr;
+    T*& instance = detail::singletonInstance<T>;
     if (!instance) {
         instance = new T;
-        detail::registerSingleton([] {
-            delete instance;
-            instance = nullptr;
-        });
+        detail::registerSingleton(destroySingleton<T>);
         if constexpr (requires { instance->onSingletonCreated(); })
             instance->onSingletonCreated();
     }

@@ -31,6 +31,10 @@ public:
     /// Empty while the host has named none; then nothing is stored.
     const std::filesystem::path& getWritablePath() const { return writablePath; }
     void setWritablePath(std::filesystem::path folder) { writablePath = std::move(folder); }
+    /// A file in the writable folder; empty while there is none.
+    std::filesystem::path writableFile(std::string_view name) const {
+        return writablePath.empty() ? writablePath : writablePath / name;
+    }
 
 private:
     void index(const std::filesystem::path& folder, const std::string& prefix);
