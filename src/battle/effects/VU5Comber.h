@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Engine.h"
+
+/// The combo counter of the blade hero, and the window of time in which a tap keeps a combo going.
+class VU5Comber : public Node {
+public:
+    VU5Comber();
+    void showComber(int count, bool side, Point place);
+    void startSpace(bool side);
+    bool isInSpace(bool side) const;
+    bool isHitInThisSecond(bool side) const;
+
+    struct Window {
+        bool open = false;
+        float remaining = 0;
+        bool hit = false;
+    };
+    Window& windowOf(bool side) { return windows[side]; }
+
+private:
+    std::array<Window, 2> windows;
+};

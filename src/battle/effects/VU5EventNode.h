@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Engine.h"
+
+/// An unseen square on the map that does something to the monsters that touch it.
+class VU5EventNode : public Node {
+public:
+    VU5EventNode();
+    static VU5EventNode* create() { return make<VU5EventNode>(); }
+    /// They fall.
+    void drop();
+    /// Those that carry bombs blow up the rock.
+    void bomb();
+    /// They take the main path as it is now.
+    void change();
+    /// Yellow fish men take their own path.
+    void fishYellow();
+
+    int changeId = 0;
+};
