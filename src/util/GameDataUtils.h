@@ -7,11 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Label;
-class Text;
-} // namespace engine
-
 /// The small conversions and helpers that the whole game uses. None keeps state or reports a failure.
 class GameDataUtils {
 public:
