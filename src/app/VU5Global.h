@@ -126,6 +126,8 @@ public:
     void resetAllInfo();
     /// Derives `versionNumber` and `versionCode` from the platform's version.
     void processVersion();
+    /// 1.2.3 is 10203; missing pieces count as 0.
+    static long long versionNumberOf(std::string_view pointVersion);
     /// Reads `blockedWords`.
     void loadSensitive();
     /// Refills `stageMonsters`.
@@ -170,7 +172,7 @@ public:
     std::map<std::string, ZBCSVFile, std::less<>> csvTables;
     VU5LanguageType language = VU5LanguageType::Chinese;
 
-    std::string versionNumber; ///< 1.2.3 is "10203".
+    std::string versionNumber;
     std::string versionCode;
     bool launched = false;
 

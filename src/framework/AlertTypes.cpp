@@ -50,8 +50,14 @@ constexpr MessageLook messageLooks[] = {
     {Unlock, brownText(325), "confirm", "cancel"},
     {ClearSkills, centredLine(325), "confirm", "cancel", "cleanSkillTitle"},
     {ArtisanKey,
-     {.outline = Brown, .width = TextWidth, .align = TextHAlignment::Center, .anchor = TopCentre, .position = {CentreX, 325}},
-     "confirm", "cancel", "inventorKeyTitle"},
+     {.outline = Brown,
+      .width = TextWidth,
+      .align = TextHAlignment::Center,
+      .anchor = TopCentre,
+      .position = {CentreX, 325}},
+     "confirm",
+     "cancel",
+     "inventorKeyTitle"},
 };
 
 const MessageLook* lookOf(AlertPanelType type) {
@@ -144,7 +150,8 @@ void AlertView::loadTextureRewardImg(const std::string& picture) {
     ui.setImage("icon", picture);
 }
 
-void AlertView::setTitleRewardImg(const std::string& title, const std::string& amount, const std::string& resourceName) {
+void AlertView::setTitleRewardImg(const std::string& title, const std::string& amount,
+                                  const std::string& resourceName) {
     ui.setText("title", title);
     ui.setText("icon/num", amount);
     ui.setText("resName", resourceName);

@@ -8,13 +8,13 @@ enum class AlertPanelType {
     Network = 0,
     Message = 1,
     Note = 3,
-    Reward = 2,      ///< An item, set afterwards with the reward setters; title and text are not shown.
-    BagFull = 6,     ///< "Continue" and "tidy the bag".
+    Reward = 2,  ///< An item, set afterwards with the reward setters; title and text are not shown.
+    BagFull = 6, ///< "Continue" and "tidy the bag".
     OkCancel = 7,
     Buy = 8,
-    Unlock = 9,      ///< Takes a second text through setDes.
+    Unlock = 9,       ///< Takes a second text through setDes.
     ClearSkills = 10, ///< With its own title and the cost in diamonds.
-    ArtisanKey = 11, ///< With its own title and the cost in technology points.
+    ArtisanKey = 11,  ///< With its own title and the cost in technology points.
 };
 
 /// The buttons of an alert: flags when it is shown, and the answer when one is pressed.

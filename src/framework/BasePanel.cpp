@@ -1,6 +1,5 @@
 #include "framework/BasePanel.h"
 
-#include "util/GlobalManager.h"
 #include "util/VU5Sound.h"
 
 BasePanel::BasePanel(PanelName name) : panelName{name} {
@@ -53,7 +52,6 @@ void BasePanel::onCloseBtnClicked(Widget*, TouchType type) {
         return;
     VU5Sound::playOtherEffect(sound::CancelButton);
     beforeHide();
-    GlobalManager::getInstance()->HTTP_SEND_Red();
 }
 
 Layout* BasePanel::useLayout(const std::string& file) {

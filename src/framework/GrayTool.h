@@ -6,7 +6,7 @@
 /// Switching any effect off gives the node its own colours again.
 class GrayTool {
 public:
-    static void setGray(Node* node, bool on) { apply(node, ColorMode::Gray, on); }
+    static void setGray(Node* node, bool on) { apply(node, ColorMode::Grey, on); }
     static void setWhite(Node* node, bool on) { apply(node, ColorMode::White, on); }
     static void setRed(Node* node, bool on) { apply(node, ColorMode::Red, on); }
     static void setBlue(Node* node, bool on) { apply(node, ColorMode::Blue, on); }

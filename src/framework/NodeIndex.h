@@ -51,8 +51,8 @@ public:
     Widget* onTap(std::string_view path, std::function<void()> callback, int effect = sound::Button) const;
     /// The same for a member, which takes the widget or nothing and is not called once its target is gone.
     template <class Target, class Member>
-        requires std::is_member_function_pointer_v<Member>
-    Widget* onTap(std::string_view path, Target* target, Member member, int effect = sound::Button) const {
+    requires std::is_member_function_pointer_v<Member> Widget* onTap(std::string_view path, Target* target,
+                                                                     Member member, int effect = sound::Button) const {
         Widget* tapped = widget(path);
         tapped->onClick([target = Weak<Target>{target}, member, effect]([[maybe_unused]] Widget* sender) {
             if (!target)

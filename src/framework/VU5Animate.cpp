@@ -37,11 +37,13 @@ Action* VU5Animate::animateWithSprite(const std::string& name, int first, int la
     return animateWithSpriteFrame(name, first, last, duration, restore);
 }
 
-Action* VU5Animate::animateWithSpriteForJPG(const std::string& name, int first, int last, float duration, bool restore) {
+Action* VU5Animate::animateWithSpriteForJPG(const std::string& name, int first, int last, float duration,
+                                            bool restore) {
     return ascending({name, ".jpg", first, last, duration, restore}, first);
 }
 
-Action* VU5Animate::opAnimateWithSpriteFrame(const std::string& name, int first, int last, float duration, bool restore) {
+Action* VU5Animate::opAnimateWithSpriteFrame(const std::string& name, int first, int last, float duration,
+                                             bool restore) {
     if (last < first)
         return act::animate(Series{name, ".png", last, first, duration, restore}.from(last).reversed());
     logWarning("VU5Animate::makeOpAnimateWith end must great than begin");

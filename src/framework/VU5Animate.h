@@ -4,9 +4,9 @@
 
 /// Builds the action that plays numbered pictures, name1.png, name2.png and so on, once.
 ///
-/// `duration` is the time from the first picture to the last, which is then shown as long as the others: pictures 1 to 4
-/// in 0.4 s take 0.533 s in all. With `restore` the sprite gets back its earlier picture. Numbers in the wrong order give
-/// null.
+/// `duration` is the time from the first picture to the last, which is then shown as long as the others: pictures 1 to
+/// 4 in 0.4 s take 0.533 s in all. With `restore` the sprite gets back its earlier picture. Numbers in the wrong order
+/// give null.
 class VU5Animate {
 public:
     /// Frames of a sheet. It may begin at `startFrame`, keeping the pace of the whole.

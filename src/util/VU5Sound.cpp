@@ -2,7 +2,7 @@
 
 #include "app/VU5Global.h"
 #include "app/ids/UnitIds.h"
-#include "model/VU5UnitModel.h"
+#include "model/unit/VU5UnitModel.h"
 #include "util/TextFormat.h"
 
 namespace {
@@ -37,9 +37,10 @@ constexpr std::string_view effectNames[] = {
 };
 // clang-format on
 
-constexpr std::string_view limitedAttackSounds[] = {
-    "sword", "axe", "bow", "dagger", "archerDagger", "iceBall", "fireBall", "charge", "starfall", "samaLighting",
-    "dartAttack", "castLighting", "gun", "heal", "holyAttack", "earthFire", "backStab", "burn"};
+constexpr std::string_view limitedAttackSounds[] = {"sword",      "axe",          "bow",    "dagger",   "archerDagger",
+                                                    "iceBall",    "fireBall",     "charge", "starfall", "samaLighting",
+                                                    "dartAttack", "castLighting", "gun",    "heal",     "holyAttack",
+                                                    "earthFire",  "backStab",     "burn"};
 constexpr std::string_view limitedImpactSounds[] = {"tide", "hit"};
 
 constexpr float UsualMusicVolume = 0.8f;
@@ -49,33 +50,61 @@ constexpr struct {
     std::string_view file;
     float volume = UsualMusicVolume;
 } musicTracks[] = {
-    {"sounds/music/logo.mp3"},
-    {"sounds/music/arena.mp3", 0.3f},
-    {"sounds/music/camp.mp3"},
-    {"sounds/music/battle%d.mp3", 0.6f},
-    {"sounds/music/boss.mp3"},
-    {"sounds/music/map.mp3"},
+    {"sounds/music/logo.mp3"},           {"sounds/music/arena.mp3", 0.3f}, {"sounds/music/camp.mp3"},
+    {"sounds/music/battle%d.mp3", 0.6f}, {"sounds/music/boss.mp3"},        {"sounds/music/map.mp3"},
 };
 
 constexpr int DefaultMapSound = 100;
+constexpr int ChargeAttack = 11;
+constexpr int DaggerAttack = 69;
 
 std::string_view attackSound(int unitType, int attackKind) {
     using namespace unit;
-    if (attackKind == ARCHERDAGGER)
+    if (attackKind == DaggerAttack)
         return "archerDagger";
     switch (unitType) {
-    case Fighter: case HeavySwordman: case Guard: case Swordman: case ShieldMan: case Sage: case LightBlade: return "sword";
-    case Berserker: case Barbarian: return "axe";
-    case Archer: case LoyalBow: case Ranger: case Trainer: case Longbow: case Scout: case Hunter: case WindWalker: return "bow";
-    case GundamBow: case MachineBow: return "crossBow";
-    case Rogue: case Assassin: case Stalker: case Killer: case Thief: return "dagger";
-    case Mage: case Wizard: case Magician: return "iceBall";
-    case Warlock: case Firecaster: return "fireBall";
-    case Cavalry: case Knight: case HolyKnight: case SkeletonKnight: return attackKind == CHARGE ? "charge" : "";
-    case Druid: case Recluse: return "starfall";
-    case Shaman: case WitchDoctor: return "samaLighting";
-    case Conjurer: case Caster: return "castLighting";
-    case Shadower: case Ninja: case PhantomBlade: return "dartAttack";
+    case Fighter:
+    case HeavySwordman:
+    case Guard:
+    case Swordman:
+    case ShieldMan:
+    case Sage:
+    case LightBlade: return "sword";
+    case Berserker:
+    case Barbarian: return "axe";
+    case Archer:
+    case LoyalBow:
+    case Ranger:
+    case Trainer:
+    case Longbow:
+    case Scout:
+    case Hunter:
+    case WindWalker: return "bow";
+    case GundamBow:
+    case MachineBow: return "crossBow";
+    case Rogue:
+    case Assassin:
+    case Stalker:
+    case Killer:
+    case Thief: return "dagger";
+    case Mage:
+    case Wizard:
+    case Magician: return "iceBall";
+    case Warlock:
+    case Firecaster: return "fireBall";
+    case Cavalry:
+    case Knight:
+    case HolyKnight:
+    case SkeletonKnight: return attackKind == ChargeAttack ? "charge" : "";
+    case Druid:
+    case Recluse: return "starfall";
+    case Shaman:
+    case WitchDoctor: return "samaLighting";
+    case Conjurer:
+    case Caster: return "castLighting";
+    case Shadower:
+    case Ninja:
+    case PhantomBlade: return "dartAttack";
     default: return {};
     }
 }
