@@ -77,8 +77,8 @@ public:
     virtual void onTouchMoved(const Touch& touch);
     virtual void onTouchEnded(const Touch& touch);
     virtual void onTouchCancelled(const Touch& touch);
-    /// Lets go of the current press, which will end as Cancelled.
-    void cancelPress();
+    /// Lets go of the press, so that a touch that ends now is Cancelled.
+    void cancelPress() { setPressed(false); }
 
     // States
 
@@ -106,8 +106,6 @@ public:
     Widget* clone() const;
     /// The nearest widget above this one, or null.
     Widget* getWidgetParent() const;
-
-    void onExit() override;
 
 protected:
     /// A new, empty widget of the same class, into which clone() copies.
@@ -155,7 +153,6 @@ private:
     bool bright = true;
     bool highlighted = false;
     bool pressed = false;
-    bool pressCancelled = false;
 };
 
 /// Widget::clone() that keeps the type.
