@@ -10,13 +10,17 @@ CheckBox::CheckBox(const std::string& box, const std::string& tick)
     addInternalChild(tickSprite);
     setTouchEnabled(true);
     setSelected(false);
-    loadTextures(box, tick);
+    loadBoxTexture(box);
+    loadTickTexture(tick);
 }
 
-void CheckBox::loadTextures(const std::string& box, const std::string& tick) {
-    boxSprite->setTexture(box);
-    tickSprite->setTexture(tick);
+void CheckBox::loadBoxTexture(const std::string& picture) {
+    boxSprite->setTexture(picture);
     updateSize();
+}
+
+void CheckBox::loadTickTexture(const std::string& picture) {
+    tickSprite->setTexture(picture);
 }
 
 bool CheckBox::isSelected() const {
@@ -39,7 +43,8 @@ void CheckBox::copySpecialProperties(const Widget& source) {
     const auto* other = dynamic_cast<const CheckBox*>(&source);
     if (!other)
         return;
-    loadTextures(other->boxSprite->pictureName(), other->tickSprite->pictureName());
+    loadBoxTexture(other->boxSprite->pictureName());
+    loadTickTexture(other->tickSprite->pictureName());
     setSelected(other->isSelected());
     changeHandler = other->changeHandler;
 }

@@ -13,8 +13,9 @@ public:
 
     explicit CheckBox(const std::string& box = {}, const std::string& tick = {});
 
+    void loadBoxTexture(const std::string& picture);
     /// The tick is drawn over the box while it is selected.
-    void loadTextures(const std::string& box, const std::string& tick);
+    void loadTickTexture(const std::string& picture);
     bool isSelected() const;
     /// Does not call the handler.
     void setSelected(bool selected);

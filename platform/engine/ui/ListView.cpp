@@ -18,6 +18,11 @@ void ListView::removeItem(int index) {
         removeChild(item);
 }
 
+void ListView::removeChild(Node* child, bool cleanUp) {
+    ScrollView::removeChild(child, cleanUp);
+    onContentChanged();
+}
+
 void ListView::removeAllChildren(bool cleanUp) {
     items.clear();
     ScrollView::removeAllChildren(cleanUp);

@@ -38,6 +38,7 @@ public:
     /// Scrolls so that the item is at the start of the view, as far as the list goes.
     void jumpToItem(int index);
 
+    void removeChild(Node* child, bool cleanUp = true) override;
     void removeAllChildren(bool cleanUp = true) override;
 
 protected:

@@ -32,23 +32,13 @@ float percentOf(float part, float whole) {
 
 } // namespace
 
-/// The inner container, which tells the view about its children.
+/// The inner container, which tells the view when a child changes its size.
 class ScrollView::Content : public Layout {
 public:
     explicit Content(ScrollView& view) : view(&view) { setCascadeOpacityEnabled(true); }
 
-    void removeChild(Node* child, bool cleanUp) override {
-        Layout::removeChild(child, cleanUp);
-        tellView();
-    }
-    void removeAllChildren(bool cleanUp) override {
-        Layout::removeAllChildren(cleanUp);
-        tellView();
-    }
-
 private:
-    void onChildResized() override { tellView(); }
-    void tellView() {
+    void onChildResized() override {
         if (view)
             view->onContentChanged();
     }

@@ -44,9 +44,6 @@ public:
     void setScrollBarAutoHideEnabled(bool value) { bar.autoHides = value; }
     void setScrollBarWidth(float width) { bar.width = width; }
 
-    void removeChild(Node* child, bool cleanUp = true) override { inner->removeChild(child, cleanUp); }
-    void removeAllChildren(bool cleanUp = true) override { inner->removeAllChildren(cleanUp); }
-
 protected:
     Node* contentNode() const override { return inner; }
     Widget* createCloneInstance() const override { return make<ScrollView>(); }
@@ -55,7 +52,7 @@ protected:
     void interceptTouch(TouchType type, Widget& sender, const Touch& touch) override;
     void drawWithChildren(Renderer& renderer, const DrawState& state) override;
 
-    /// Called when a child has gone or changed its size.
+    /// Called when a child has changed its size.
     virtual void onContentChanged() {}
     /// Resizes the inner container and keeps the distance scrolled from the top-left corner, as far as it can.
     void resizeContent(Size size);
