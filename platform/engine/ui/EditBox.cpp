@@ -52,7 +52,8 @@ EditBox::EditBox(Size size, const std::string& background)
         window->addChild(part);
     }
     placeholder->setTextColor({140, 130, 115});
-    caret->runAction(act::repeatForever(act::sequence(act::delay(0.5f), act::fadeOut(0), act::delay(0.5f), act::fadeIn(0))));
+    caret->runAction(
+        act::repeatForever(act::sequence(act::delay(0.5f), act::fadeOut(0), act::delay(0.5f), act::fadeIn(0))));
     refresh();
 }
 

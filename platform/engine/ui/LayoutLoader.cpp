@@ -66,7 +66,10 @@ const std::vector<Property> properties{
     {"fill", +[](Layout& n, Value& v) { n.setBackgroundColor(v.color()); }},
     {"clip", +[](Layout& n, Value& v) { n.setClippingEnabled(v.flag()); }},
     {"modal", +[](Layout& n, Value& v) { n.setModal(v.flag()); }},
-    {"flow", +[](Layout& n, Value& v) { n.setLayoutType(LayoutType(v.choice({"none", "row", "column"}))); }},
+    {"flow",
+     +[](Layout& n, Value& v) {
+         n.setLayoutType(LayoutType(v.choice({"none", "row", "column"})));
+     }},
 
     {"pic", +[](ImageView& n, Value& v) { n.loadTexture(v.text()); }},
     {"slice", +[](ImageView& n, Value& v) { n.setScale9Enabled(v.flag()); }},
@@ -79,8 +82,14 @@ const std::vector<Property> properties{
     {"color", +[](Text& n, Value& v) { n.setTextColor(v.color()); }},
     {"outline", +[](Text& n, Value& v) { setOutline(n, v.color()); }},
     {"shadow", +[](Text& n, Value& v) { n.enableShadow(v.color()); }},
-    {"align", +[](Text& n, Value& v) { n.setHorizontalAlignment(TextHAlignment(v.choice({"l", "c", "r"}))); }},
-    {"valign", +[](Text& n, Value& v) { n.setVerticalAlignment(TextVAlignment(v.choice({"t", "c", "b"}))); }},
+    {"align",
+     +[](Text& n, Value& v) {
+         n.setHorizontalAlignment(TextHAlignment(v.choice({"l", "c", "r"})));
+     }},
+    {"valign",
+     +[](Text& n, Value& v) {
+         n.setVerticalAlignment(TextVAlignment(v.choice({"t", "c", "b"})));
+     }},
     {"text", +[](Text& n, Value& v) { n.setString(v.text()); }},
 
     {"pic", +[](Button& n, Value& v) { n.loadTextureNormal(v.text()); }},
@@ -109,7 +118,10 @@ const std::vector<Property> properties{
     {"text", +[](EditBox& n, Value& v) { n.setText(v.text()); }},
 
     {"size", +[](Node& n, Value& v) { n.setContentSize(v.size()); }},
-    {"dir", +[](ScrollView& n, Value& v) { n.setDirection(ScrollDirection(v.choice({"v", "h", "both"}))); }},
+    {"dir",
+     +[](ScrollView& n, Value& v) {
+         n.setDirection(ScrollDirection(v.choice({"v", "h", "both"})));
+     }},
     {"inner", +[](ScrollView& n, Value& v) { n.setInnerContainerSize(v.size()); }},
     {"bounce", +[](ScrollView& n, Value& v) { n.setBounceEnabled(v.flag()); }},
     {"scrollbar", +[](ScrollView& n, Value& v) { n.setScrollBarEnabled(v.flag()); }},
@@ -159,7 +171,8 @@ struct Builder {
         }
         for (const auto& [name, text] : plan.attributes)
             if (std::ranges::count(applied, name) == 0 && !plan.parameters.contains(name))
-                reportDefect("Layout {}: <{}> \"{}\" cannot take {}=\"{}\"", stem, plan.kind, node.getName(), name, text);
+                reportDefect("Layout {}: <{}> \"{}\" cannot take {}=\"{}\"", stem, plan.kind, node.getName(), name,
+                             text);
     }
 
     void addChildren(Node& node, const NodePlan& plan) const {

@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Point> namedAnchors[] = {
-    {"tl", {0, 1}},   {"t", {0.5f, 1}},  {"tr", {1, 1}},  //
+    {"tl", {0, 1}},   {"t", {0.5f, 1}},    {"tr", {1, 1}},   //
     {"l", {0, 0.5f}}, {"c", CentreAnchor}, {"r", {1, 0.5f}}, //
-    {"bl", {0, 0}},   {"b", {0.5f, 0}},  {"br", {1, 0}},
+    {"bl", {0, 0}},   {"b", {0.5f, 0}},    {"br", {1, 0}},
 };
 
 /// Skips blanks, and then the sign if it comes next.
