@@ -1,0 +1,76 @@
+#pragma once
+
+/// What a unit's action does. The same number selects the shape of a range test and the rule of a target search,
+/// so some modes are only ever used for searching.
+namespace actionMode {
+constexpr int None = 0;
+constexpr int Melee = 1;
+constexpr int Cleave = 2;
+constexpr int Ranged = 3;
+constexpr int MultiShot = 4;
+constexpr int Volley = 5;
+constexpr int FocusVolley = 6;
+constexpr int Heal = 7;
+constexpr int MultiHeal = 8;
+constexpr int MassHeal = 9;
+constexpr int Ring = 10;
+constexpr int Charge = 11;
+constexpr int PhantomChargeReady = 12;
+constexpr int PhantomCharge = 13;
+constexpr int Aim = 14;
+constexpr int Blizzard = 15;
+constexpr int Barrage = 16;
+constexpr int FirstFive = 17;
+constexpr int GroundPoint = 20;
+constexpr int AllInRange = 22;
+constexpr int Steal = 23;
+constexpr int Water = 24;
+constexpr int GroundStrike = 25;
+constexpr int FlyBlade = 26;
+constexpr int Trick = 28;
+constexpr int HealChain = 30;
+constexpr int DragonAttack = 31;
+constexpr int DragonCharge = 32;
+constexpr int DragonClose = 33;
+constexpr int FirstVisible = 34;
+constexpr int Charm = 35;
+constexpr int DragonDescent = 36;
+constexpr int SkeletonSpell = 37;
+constexpr int MachineShot = 38;
+constexpr int Laser = 39;
+constexpr int BothSides = 40;
+constexpr int ShieldBash = 41;
+constexpr int HolyShield = 42;
+constexpr int BurnBolt = 43;
+constexpr int Wine = 44;
+constexpr int FixShip = 45;
+constexpr int Rum = 46;
+constexpr int HammerThrow = 51;
+constexpr int WhirlShot = 53;
+constexpr int Lightning = 54;
+constexpr int SoulBolt = 55;
+constexpr int SoulWave = 57;
+constexpr int RaiseDead = 58;
+constexpr int Wheel = 59;
+constexpr int MoonFire = 60;
+constexpr int DruidStorm = 61;
+constexpr int DeathCurse = 62;
+constexpr int BloodBurst = 63;
+constexpr int Copy = 64;
+constexpr int TreeThorn = 65;
+constexpr int BladeStorm = 66;
+constexpr int ThrowExplode = 67;
+constexpr int TreeSkin = 68;
+constexpr int ArcaneTime = 70;
+constexpr int Ink = 71;
+constexpr int AngelHeal = 72;
+constexpr int BatteryFire = 73;
+constexpr int PoisonedHeal = 74;
+constexpr int BlackFrost = 75;
+constexpr int Rake = 76;
+constexpr int Sweep = 77;
+constexpr int PiercingArrow = 78;
+constexpr int DragonLaser = 79;
+constexpr int EmergencyShield = 80;
+constexpr int Overseer = 81;
+} // namespace actionMode

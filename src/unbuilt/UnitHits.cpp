@@ -1,0 +1,5 @@
+#include "battle/unit/VU5UnitLayer.h"
+#include "unbuilt/Unbuilt.h"
+
+// clang-format off
+void VU5UnitLayer::demage(int, bool, float, bool, VU5Ball*) { unbuilt(); }
