@@ -66,7 +66,7 @@ public:
 private:
     struct Device;
 
-    void drawStatistics(Size designSize);
+    void drawStatistics();
 
     std::unique_ptr<Device> device;
 };

@@ -9,6 +9,8 @@ namespace engine {
 
 /// The smallest upright rectangle around the points.
 Rect boundsOf(const std::vector<Point>& points);
+/// Counter-clockwise from the bottom left.
+std::vector<Point> cornersOf(const Rect& rect);
 /// The rectangle with a margin on every side; a negative margin shrinks it.
 Rect grown(const Rect& rect, float margin);
 
