@@ -76,13 +76,11 @@ CannedReply Dispatcher::answerReadable(const wire::Form& form, SeenRequest reque
     if (const auto replaced = replacements.find(request.action); replaced != replacements.end())
         return replaced->second;
 
-    // A query has no fields for the sender, who is then named by the frame of the parameters.
+    // A query has no fields for the sender, who is then named by the frame of the parameters alone.
     const Params params{std::move(request.pairs)};
-    std::string playerId = form.playerId;
-    if (form.token.empty()) {
+    const std::string playerId = params.text("_i", form.token.empty() ? params.text("id", "") : form.playerId);
+    if (form.token.empty())
         session = findSession(database, params.text("_t", params.text("token", "")));
-        playerId = params.text("_i", params.text("id", ""));
-    }
     const bool recognised = session && playerId == std::to_string(session->account);
     return {perform(params, recognised ? &*session : nullptr).dump()};
 }

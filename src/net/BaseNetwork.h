@@ -56,7 +56,6 @@ private:
     void jsonParseErrorCallback(const std::string& tag);
     /// True when the reply may go to the caller; otherwise an alert has said why not.
     static bool isSafePassNet(const Document& document, bool gameAction);
-    void offerRetry(const std::string& tag);
     void onTryAGConfirm(int buttonIndex, const std::string& tag);
 
     std::map<std::string, CallbackHolder> holders;

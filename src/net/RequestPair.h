@@ -18,5 +18,8 @@ struct RequestPair {
 
 using RequestPairs = std::vector<RequestPair>;
 
+/// The pairs by which the client names itself in a request: fewer during the login phase.
+RequestPairs clientFrame(std::string_view action);
+
 /// The compact JSON text {"data":{...}} with exactly these pairs, in order.
 std::string requestText(const RequestPairs& pairs);

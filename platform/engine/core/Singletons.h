@@ -12,11 +12,16 @@ void registerSingleton(void (*destroy)());
 
 } // namespace detail
 
-/// Destroys the instance of T, if there is one; the next use makes another.
+/// Destroys the instance of T, if there is one; the next use makes another. A counted one goes to the release pool
+/// instead, because a pending request or an alert may still own it.
 template <class T>
 void destroySingleton() {
-    delete detail::singletonInstance<T>;
-    detail::singletonInstance<T> = nullptr;
+    T*& instance = detail::singletonInstance<T>;
+    if constexpr (!std::derived_from<T, Ref>)
+        delete instance;
+    else if (instance)
+        ReleasePool::adopt(instance);
+    instance = nullptr;
 }
 
 /// The one instance of T, made on first use. It lasts until destroySingletons(), so one process can run the game
