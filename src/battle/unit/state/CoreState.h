@@ -278,9 +278,12 @@ struct DungeonState {
     std::vector<int> skillCards;
     mutable float dungeonTargets = 0; ///< how many a cleave strikes
     bool dungeonMultiHeal = false;
+    bool skeletonKingLeader = false;
+    bool chainLeader = false;
+    bool mergeLeader = false;
     float dungeonSlowFloor = 0;
     float dungeonStunTime = 0; ///< the rest after granting a rebirth; it cannot act meanwhile
-    float strifeTime = 0;      ///< StrifeHaste counts while this runs
+    float critHasteTime = 0;   ///< a leader hastens it after a critical hit
     float dungeonHaste = 0;    ///< percent, after being healed
     float dungeonHasteTime = 0;
     float dungeonHasteCooldown = 0;
@@ -288,7 +291,7 @@ struct DungeonState {
     float sealCooldown = 0;
     float sealTime = 0;
     float sealValue = 0;
-    float actionFlameTime = 0;
+    float actionFlameTime = 0; ///< StrifeHaste counts while this runs
     float hpLossCount = 0;
     float holyBallCount = 0;
     float zeroCount = 0;
@@ -307,8 +310,8 @@ struct DungeonState {
     float mantleLast = 600;
     float extraActions = 0;
     float burstAttacksLeft = 0;
-    int empoweredStrikes = 0;
-    float empoweredBonus = 0;
+    mutable int empoweredStrikes = 0;
+    mutable float empoweredBonus = 0; ///< percent; getDemage spends it
     bool plagueCarrier = false;
     bool bombCandidate = false;
     bool hasActiveBomb = false;
