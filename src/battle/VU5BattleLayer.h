@@ -367,7 +367,7 @@ public:
     void initMagicCircle();
     static PointPath getFishKingRingPath();
 
-    // What a death pays and sets off (waves/UnitDeath.cpp)
+    // What a death pays and sets off (waves/DeathRewards.cpp)
 
     void processUnitDead(VU5UnitLayer* unit);
     void stelaeLanding(VU5UnitLayer* stele);

@@ -3,6 +3,7 @@
 #include "app/Engine.h"
 
 /// The combo counter of the blade hero, and the window of time in which a tap keeps a combo going.
+/// It lies at the origin of the map node and shows its counts as children.
 class VU5Comber : public Node {
 public:
     VU5Comber();
