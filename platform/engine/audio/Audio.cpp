@@ -72,6 +72,13 @@ void Audio::openDevice() {
     device = std::make_unique<Device>();
 }
 
+void Audio::setSuspended(bool suspended) {
+    if (!device)
+        return;
+    (suspended ? Mix_Pause : Mix_Resume)(AllChannels);
+    (suspended || musicPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
+
 void Audio::playMusic(std::string_view name, bool loop) {
     music = name;
     musicPaused = false;

@@ -16,6 +16,8 @@ public:
 
     /// Called by a host that has a loudspeaker.
     void openDevice();
+    /// Silences everything while the game is in the background.
+    void setSuspended(bool suspended);
 
     void playMusic(std::string_view name, bool loop = true);
     void stopMusic();
