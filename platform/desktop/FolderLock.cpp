@@ -16,7 +16,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     file = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0)
-        throw std::runtime_error{fmt::format("cannot use the data folder {}: {}", folder.string(), std::strerror(errno))};
+        throw std::runtime_error{
+            fmt::format("cannot use the data folder {}: {}", folder.string(), std::strerror(errno))};
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         ::close(file);
         throw std::runtime_error{fmt::format("another game is using the data folder {}", folder.string())};

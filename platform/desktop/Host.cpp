@@ -149,7 +149,8 @@ void Host::setInBackground(bool value) {
 
 bool Host::saveScreenshot(const std::filesystem::path& file) {
     if (!renderer)
-        renderer = std::make_unique<Renderer>(static_cast<int>(chosen.size.width), static_cast<int>(chosen.size.height));
+        renderer =
+            std::make_unique<Renderer>(static_cast<int>(chosen.size.width), static_cast<int>(chosen.size.height));
     renderer->drawFrame();
     return renderer->saveScreenshot(file);
 }

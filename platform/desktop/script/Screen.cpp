@@ -35,7 +35,8 @@ std::vector<Shown> shownNodes() {
 
 Node* frontmost(auto matches) {
     const auto list = shownNodes();
-    const auto found = std::find_if(list.rbegin(), list.rend(), [&](const Shown& shown) { return matches(*shown.node); });
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [&](const Shown& shown) { return matches(*shown.node); });
     return found == list.rend() ? nullptr : found->node;
 }
 
@@ -56,7 +57,8 @@ Node* findByName(std::string_view path) {
 }
 
 Node* findByLook(std::string_view look) {
-    if (Node* exact = frontmost([&](const Node& node) { return node.visibleText() == look || node.pictureName() == look; }))
+    if (Node* exact =
+            frontmost([&](const Node& node) { return node.visibleText() == look || node.pictureName() == look; }))
         return exact;
     return frontmost([&](const Node& node) { return node.visibleText().find(look) != std::string::npos; });
 }

@@ -141,22 +141,23 @@ public:
     Targeted(Node* node, Action* action) : Combination(action->getDuration(), {action}), node(node) {}
 
     double advance(double seconds) override {
-        const double rest = node ? members[0]->advance(seconds) : 0;
-        passed += seconds;
-        done |= node ? members[0]->isDone() : passed >= duration;
+        const double timeLeft = standIn->advance(seconds);
+        const double rest = node ? members[0]->advance(seconds) : timeLeft;
+        done |= (node ? members[0] : standIn)->isDone();
         return rest;
     }
 
 private:
     void onStart() override {
-        passed = 0;
+        standIn->start(target);
         if (node)
             members[0]->start(node);
     }
     Action* rebuild(const Members& list) const override { return make<Targeted>(node, list[0]); }
 
     Weak<Node> node;
-    double passed = 0;
+    /// Keeps the time in case the node dies.
+    Strong<Action> standIn = make<Action>(getDuration());
 };
 
 class Ease : public Combination {

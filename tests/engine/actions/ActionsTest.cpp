@@ -26,11 +26,20 @@ TEST(Actions, TakeTheirTrueTime) {
         {[] { return sequence(delay(0.015f), hide(), delay(0.015f), nullptr); }, 3},
         {[] { return spawn(delay(0.2f), fadeOut(0.5f)); }, 50},
         {[] { return repeat(sequence(delay(0.004f), delay(0.003f)), 100); }, 70},
-        {[] { return easeBounceOut(sequence(moveBy(0.3f, {1, 0}), delay(0.3f))); }, 60},
+        {[] {
+             return easeBounceOut(sequence(moveBy(0.3f, {1, 0}), delay(0.3f)));
+         },
+         60},
         {[]() -> Action* { return speed(delay(0.9f), 3); }, 30},
         {[] { return sequence(speed(delay(1), 2), delay(0.1f)); }, 60},
-        {[] { return targeted(Node::create(), moveBy(0.4f, {1, 1})); }, 40},
-        {[] { return sequence(moveBy(0.1f, {1, 1}), fadeIn(0.2f))->reverse()->clone(); }, 30},
+        {[] {
+             return targeted(Node::create(), moveBy(0.4f, {1, 1}));
+         },
+         40},
+        {[] {
+             return sequence(moveBy(0.1f, {1, 1}), fadeIn(0.2f))->reverse()->clone();
+         },
+         30},
     };
     TestEngine engine;
     for (const auto& [make, steps] : cases)

@@ -68,7 +68,8 @@ TEST(Timers, CountExactlyOverAMinuteOfUnevenFrames) {
     for (const float interval : {0.01f, 0.03f, 0.1f, 1.0f})
         node->schedule(std::to_string(interval), interval, [&calls, interval](float) { ++calls[interval]; });
     const Strong<Counter> frames = make<Counter>();
-    scheduler().add(frames, "frames", [&](float) { frames->count(); }, 0, Scheduler::Kind::EveryFrame);
+    scheduler().add(
+        frames, "frames", [&](float) { frames->count(); }, 0, Scheduler::Kind::EveryFrame);
 
     for (int quarterSecond = 0; quarterSecond < 240; ++quarterSecond)
         for (const double frame : {0.016, 0.003, 0.047, 0.0005, 0.1835})
