@@ -16,6 +16,11 @@ std::vector<std::string> namesAskedFor(std::string_view words) {
     return names;
 }
 
+/// Backdrops show their faults at a small size too, and much sooner.
+Size atMost(Size size, float side) {
+    return {std::min(size.width, side), std::min(size.height, side)};
+}
+
 } // namespace
 
 // With PICTURES set, it also writes those pictures to the file named by SHEET, for a person to look at.
@@ -26,7 +31,7 @@ TEST(PictureGallery, PaintsEveryEntryWithoutDefects) {
         EXPECT_TRUE(writeContactSheet(namesAskedFor(asked), sheet ? sheet : "pictures.png"));
     } else {
         for (const std::string& name : pictureCatalogue().sampleNames())
-            pictureCatalogue().paint(name);
+            pictureCatalogue().paint(name, atMost(pictureCatalogue().sizeOf(name), 200));
     }
     EXPECT_THAT(takeDefects(), testing::IsEmpty());
 }

@@ -99,6 +99,10 @@ Color mixed(Color color, int grey, float share) {
     return {mix(color.r), mix(color.g), mix(color.b), color.a};
 }
 
+void reportMissing(std::string_view name) {
+    reportDefect("The picture {} has no file and no entry in the catalogue", name);
+}
+
 void paintNeutralPicture(Canvas& canvas) {
     canvas.fill(Shape::rectangle(canvas.bounds(), 10), Color{120, 100, 80, 160});
     canvas.drawText("?", canvas.bounds(), 32, Color::White);
@@ -202,7 +206,7 @@ Size PictureCatalogue::sizeOf(std::string_view name) const {
 Size PictureCatalogue::sizeOf(std::string_view name, int depth) const {
     const auto [entry, captures] = find(name);
     if (!entry) {
-        reportDefect("The picture {} has no file and no entry in the catalogue", name);
+        reportMissing(name);
         return NeutralSize;
     }
     if (entry->painter.size)
@@ -225,9 +229,11 @@ Canvas PictureCatalogue::paint(std::string_view name, Size size) const {
     Canvas canvas{size};
     const auto [entry, captures] = find(name);
     ++nesting;
-    if (!entry || nesting > DeepestNesting) {
-        reportDefect("The picture {} has no entry in the catalogue, or is made of itself", name);
+    if (!entry) {
+        reportMissing(name);
         paintNeutralPicture(canvas);
+    } else if (nesting > DeepestNesting) {
+        reportDefect("The picture {} is made of itself", name);
     } else if (entry->painter.paint) {
         entry->painter.paint(canvas, captures);
     } else {
