@@ -1,5 +1,6 @@
 #include "framework/BasePanel.h"
 
+#include "util/GlobalManager.h"
 #include "util/VU5Sound.h"
 
 BasePanel::BasePanel(PanelName name) : panelName{name} {
@@ -52,6 +53,7 @@ void BasePanel::onCloseBtnClicked(Widget*, TouchType type) {
         return;
     VU5Sound::playOtherEffect(sound::CancelButton);
     beforeHide();
+    GlobalManager::getInstance()->HTTP_SEND_Red();
 }
 
 Layout* BasePanel::useLayout(const std::string& file) {

@@ -1,5 +1,7 @@
 #include "util/GameDataUtils.h"
 
+#include "net/wire/Protocol.h"
+
 #include <cctype>
 #include <limits>
 
@@ -92,16 +94,7 @@ unsigned char GameDataUtils::FromHex(unsigned char digit) {
 }
 
 std::string GameDataUtils::UrlEncode(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char byte : text) {
-        if ((byte < 0x80 && std::isalnum(byte)) || std::string_view{"-._~"}.find(byte) != text.npos)
-            encoded += byte;
-        else if (byte == ' ')
-            encoded += '+';
-        else
-            encoded += {'%', static_cast<char>(ToHex(byte / 16)), static_cast<char>(ToHex(byte % 16))};
-    }
-    return encoded;
+    return wire::urlEncode(text);
 }
 
 std::string GameDataUtils::UrlDecode(std::string_view text) {

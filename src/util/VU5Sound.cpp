@@ -1,6 +1,7 @@
 #include "util/VU5Sound.h"
 
 #include "app/VU5Global.h"
+#include "app/ids/ActionModes.h"
 #include "app/ids/UnitIds.h"
 #include "model/unit/VU5UnitModel.h"
 #include "util/TextFormat.h"
@@ -55,7 +56,6 @@ constexpr struct {
 };
 
 constexpr int DefaultMapSound = 100;
-constexpr int ChargeAttack = 11;
 constexpr int DaggerAttack = 69;
 
 std::string_view attackSound(int unitType, int attackKind) {
@@ -95,7 +95,7 @@ std::string_view attackSound(int unitType, int attackKind) {
     case Cavalry:
     case Knight:
     case HolyKnight:
-    case SkeletonKnight: return attackKind == ChargeAttack ? "charge" : "";
+    case SkeletonKnight: return attackKind == actionMode::Charge ? "charge" : "";
     case Druid:
     case Recluse: return "starfall";
     case Shaman:
