@@ -43,4 +43,12 @@ std::vector<std::string_view> utf8Characters(std::string_view text) {
     return characters;
 }
 
+std::string firstCharacters(std::string_view text, int count) {
+    std::string start;
+    for (std::string_view character : utf8Characters(text))
+        if (count-- > 0)
+            start += character;
+    return start;
+}
+
 } // namespace engine

@@ -17,4 +17,7 @@ Point parsePoint(std::string_view text);
 /// The characters of a UTF-8 text, each as its bytes. A damaged byte is a character of its own.
 std::vector<std::string_view> utf8Characters(std::string_view text);
 
+/// The first characters of a UTF-8 text; all of it if it has fewer.
+std::string firstCharacters(std::string_view text, int count);
+
 } // namespace engine

@@ -16,14 +16,6 @@ constexpr std::string_view PasswordDot = "•";
 /// Ahead of the scene's own listeners.
 constexpr int OutsideWatcherPriority = -1000;
 
-std::string firstCharacters(std::string_view text, int count) {
-    std::string start;
-    for (std::string_view character : utf8Characters(text))
-        if (count-- > 0)
-            start += character;
-    return start;
-}
-
 std::string dotsFor(std::string_view text) {
     std::string dots;
     for (std::size_t left = utf8Characters(text).size(); left > 0; --left)

@@ -3,6 +3,8 @@
 #include "framework/widgets/ListItemRender.h"
 #include "framework/widgets/NormalListRender.h"
 
+#include <ranges>
+
 /// The data and the selection of a list. The *data provider* is all that the list was given; the *available data* is
 /// what passes the filter, and row i shows its element i. Subclasses build the rows.
 class BaseList : public Layout {

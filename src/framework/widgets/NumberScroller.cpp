@@ -2,6 +2,8 @@
 
 #include "app/GameConfig.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int OutlineWidth = 2;

@@ -39,6 +39,8 @@ Text* VU5DefineProgress::addLabel(Point position) {
     holder->setPosition(position);
     holder->setLocalZOrder(LabelZOrder);
     Text* label = ui.text("text");
+    label->setAnchorPoint(CentreAnchor);
+    label->setPosition(holder->getContentSize().centre());
     label->setFontSize(GameConfig::FONT_SIZE_XS);
     label->setHorizontalAlignment(TextHAlignment::Right);
     label->setString(allText(BossText));
