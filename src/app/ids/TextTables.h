@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// The column of the text tables that is shown.
-enum class VU5LanguageType { Chinese = 1 };
+enum class VU5LanguageType { Chinese = 1, TraditionalChinese, English };
 
 /// The names of the text tables, which are also the names of their files.
 namespace textTable {

@@ -73,8 +73,10 @@ struct SideCounts {
 /// What skills, jobs and equipment have given the whole side.
 struct SideBonuses {
     RefList<VU5Skill> publicSkills;
-    float skillClock = 0; ///< charges the assassins' team attack
+    float skillClock = 0;       ///< charges the assassins' team attack
+    int skill49CountMax = 2700; ///< the charges that the public skills need
     int skill83CountMax = 1;
+    int skill84CountMax = 1200;
     int skill95CountMax = 600;
     // Set when a public skill has charged up.
     bool arcaneTimeReady = false;

@@ -17,6 +17,17 @@ constexpr int Opened = 2;  ///< Boxes, the bag and the smithy.
 constexpr int Granted = 3; ///< Purchases and rewards.
 } // namespace lootSource
 
+/// Which box was opened, and whether for one draw or for many.
+namespace openedBox {
+constexpr int None = -1;
+constexpr int OneStuff = 1;
+constexpr int ManyStuffs = 2;
+constexpr int OneEquip = 3;
+constexpr int ManyEquips = 4; ///< Its last piece is always purple.
+constexpr int OneStone = 5;
+constexpr int ManyStones = 6;
+} // namespace openedBox
+
 /// The item catalogue. An item id alone tells what kind of thing it is; from it the catalogue gives names, pictures,
 /// prices and crafting costs. It also rolls new equipment and turns loot into the records sent to the server.
 class VU5ItemInfo : public Ref {
@@ -107,7 +118,7 @@ public:
     static int getStuffMoodType(int id);
     static bool isStuffDragonLike(int dragonId, int stuffId);
 
-    // Rolling equipment. `extra` is the kind of box for lootSource::Opened, else -1.
+    // Rolling equipment. `extra` is one of openedBox.
     static int setItemQuality(int id, int source, int difficulty, int extra);
     /// A new piece with rolled properties; a negative quality is rolled as well.
     static Strong<VU5ItemStruct> packEquip(int id, int source, int difficulty, int extra, int quality);

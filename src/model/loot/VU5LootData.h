@@ -7,6 +7,8 @@
 /// its weight. Chapters and stages count from 0; outside their range the lists are empty.
 class VU5LootData : public Ref {
 public:
+    enum BoxKind { StuffBox, EquipBox, StoneBox };
+
     // Drawing
     /// One id drawn by weight; -1 when there is nothing to draw.
     static int processLoot(const ItemAmounts& table);
@@ -61,7 +63,7 @@ public:
     static ItemAmounts getShopNormalLootList(int level);
     /// Kind 0 is ordinary equipment, 1 legends, 2 legend pieces.
     static ItemAmounts getBoxLoot(int level, int kind);
-    /// Rolls which table one draw comes from. Box 0 holds stuffs, 1 equipment, 2 soul stones.
+    /// Rolls which table one draw comes from.
     static ItemAmounts boxOriginList(int boxKind);
     static int getBoxItemOnce(int boxKind);
     static std::vector<int> getBoxList(int boxKind, int count);

@@ -130,9 +130,9 @@ public:
     static int getBossType(int kind);
 
     /// Celebrates a new unit with a popup, on the current layer if no parent is given.
-    void updateUnlockPanel(int unitId, bool showTips, Node* parent, int zOrder, bool closeOnTouch);
-    /// A tap on that popup closes it.
-    void removeUnlockPanelEvent();
+    static void updateUnlockPanel(int unitId, bool showTips, Node* parent, int zOrder, bool closeOnTouch);
+    /// A tap closes the popup that it lands on, so several can be stacked.
+    static void removeUnlockPanelEvent(Node* popup);
 
     std::vector<VU5TowerStruct> towerList; ///< By unit type.
     std::vector<VU5DragonStruct> dragonList;
@@ -140,7 +140,6 @@ public:
 private:
     std::vector<int> ownedAmong(std::vector<int> unitIds) const;
 
-    Weak<Node> unlockPopup;
     int feedEggExpMax = 3000;
     int feedStuffExpMax = 10000;
     int moodMax = 300;

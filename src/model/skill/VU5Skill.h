@@ -57,7 +57,7 @@ public:
     bool usable = false; ///< The player triggers it with a button.
     bool learned = false;
     Weak<VU5UnitLayer> owner;
-    bool side = false; ///< Set for the opposing side.
+    bool side = false; ///< True for the player's side.
     float count = 0;
     Weak<VU5Skill> sharedInstance;
     int holderCount = 0; ///< On the shared instance: how many units use it.
