@@ -14,13 +14,14 @@ BaseLayer* BaseScene::getCurrentLayer() const {
 }
 
 void BaseScene::setCurrentScene(Scene* scene, SCENE_SET_MODE mode) {
-    if (mode == SCENE_SET_MODE::First || stack.empty()) {
+    if (mode == SCENE_SET_MODE::First) {
         director().runWithScene(scene);
     } else if (mode == SCENE_SET_MODE::Push) {
         director().pushScene(scene);
     } else {
         director().replaceScene(scene);
-        stack.pop_back();
+        if (!stack.empty())
+            stack.pop_back();
     }
     stack.emplace_back(scene);
 }

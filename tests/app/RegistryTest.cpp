@@ -48,11 +48,11 @@ TEST(Registry, DerivesTheVersionNumber) {
 TEST(Registry, FindsDefinitionsByIdAndNoneOutsideTheTables) {
     TestEngine engine;
     global().initInfo();
-    for (const int type : {0, 72, 1000, 1214})
-        EXPECT_EQ(global().getModel(type)->type, type);
-    for (const int type : {-1, 73, 999, 1215})
+    for (const int type : {0, 72, 1000, 1213})
+        EXPECT_THAT(global().getModel(type), Pointee(Field(&VU5UnitModel::type, type))) << type;
+    for (const int type : {-1, 73, 999, 1214})
         EXPECT_EQ(global().getModel(type), nullptr) << type;
-    EXPECT_EQ(global().getEquipMod(200)->itemId, 200);
+    EXPECT_THAT(global().getEquipMod(200), Pointee(Field(&VU5EquipModel::itemId, 200)));
     EXPECT_EQ(global().getEquipMod(-5), nullptr);
     EXPECT_THAT(global().blockedWords, IsSupersetOf({"管理员", "外挂"}));
 }

@@ -66,7 +66,7 @@ TEST(NodeIndex, GivesALastingStandInForAMissingNode) {
     EXPECT_THAT(takeDefects(), ElementsAre(HasSubstr("absent/name"), HasSubstr("another kind")));
 }
 
-TEST(Labels, ShrinkOnlyAsFarAsNeededAndStopAtTheFloor) {
+TEST(TextFitting, ShrinkOnlyAsFarAsNeededAndStopAtTheFloor) {
     TestEngine engine;
     auto* text = make<Text>();
     setTextToFit(text, "一二三四五六七八九十", 30, {205, 0});
