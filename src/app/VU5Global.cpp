@@ -15,6 +15,7 @@
 #include "model/tech/VU5TechInfo.h"
 #include "model/unit/VU5UnitModel.h"
 #include "scenes/login/PlatformManager.h"
+#include "tables/waves/VU5MonsterData.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
 
@@ -70,6 +71,7 @@ void VU5Global::initInfo() {
     if (!modelList.empty())
         return;
     loadSensitive();
+    loadMonsterInfo();
     VU5UnitModel::getJobList(jobList);
     language = VU5LanguageType::Chinese;
     VU5UnitModel::getEnemyList(enemyList);
@@ -100,6 +102,11 @@ void VU5Global::loadSensitive() {
     const auto* list = tinyxml2::XMLHandle{document}.FirstChildElement().FirstChildElement().ToElement();
     if (const char* words = list ? list->Attribute("name") : nullptr)
         std::ranges::copy(split(words, ","), std::back_inserter(blockedWords));
+}
+
+void VU5Global::loadMonsterInfo() {
+    for (int difficulty = 0; difficulty < std::ssize(stageMonsters); ++difficulty)
+        stageMonsters[difficulty] = VU5MonsterData::getChapterMonsters(difficulty);
 }
 
 const VU5UnitModel* VU5Global::getJob(int index) const {

@@ -2,6 +2,7 @@
 
 #include "app/Engine.h"
 #include "app/ids/TextTables.h"
+#include "tables/waves/StagePreview.h"
 #include "util/CounterText.h"
 #include "util/ZBCSVFile.h"
 
@@ -50,8 +51,8 @@ struct DefinitionTables {
     std::vector<VU5SkillModel> skillList;
     std::vector<Strong<QDCardModel>> cardList;
     std::vector<Strong<QDEventModel>> eventList;
-    /// The unit types that appear in a stage, by difficulty and stage group.
-    std::array<std::vector<std::vector<int>>, 3> stageMonsters;
+    /// The monsters shown before a stage, by difficulty and stage key.
+    std::array<std::vector<StagePreview>, 3> stageMonsters;
     /// No nickname may contain one of these.
     std::vector<std::string> blockedWords;
 };

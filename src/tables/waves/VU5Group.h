@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/waves/StagePreview.h"
 #include "tables/waves/VU5Wave.h"
 
 /// The waves of one battle, in the order in which they come.
@@ -9,6 +10,8 @@ public:
     VU5Wave* getWave(int index) const;
     /// The fixed monster types of the waves, the most frequent first.
     std::vector<int> getMonsterList() const;
+    /// The lineup, or else the monsters of the waves by type.
+    StagePreview preview() const;
     int waveCount() const { return static_cast<int>(waves.size()); }
 
     std::vector<Strong<VU5Wave>> waves;

@@ -57,7 +57,9 @@ public:
     /// Appends the monsters of the mixed model to the candidates.
     void initModel();
     /// The type of the monster that is created while so many are still to come.
-    int getMonsterType(int stillToCome) const;
+    int getMonsterType(int stillToCome);
+    /// A random monster of the mixed model.
+    int drawCandidate();
     /// Whether the wave walks the first path only.
     bool isNoMorePath() const;
 
