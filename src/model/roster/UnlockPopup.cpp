@@ -22,6 +22,8 @@ void loopFrames(Node* sprite, const std::string& name, int frames, float seconds
 
 void addFigure(Node* panel, int unitId) {
     VU5UnitLayer* figure = VU5UnitLayer::createForDisplay(unitId);
+    if (!figure)
+        return;
     figure->setScale(1.8f);
     figure->setPosition({568, 245});
     panel->addChild(figure);

@@ -110,12 +110,12 @@ constexpr SkillRecord skills[] = {
     {WaterBlade, "WaterBlade", 10, 200, false, 0, 1, {"线性,300:40"}, "水刃伤害+40%"}, // tunable
     {PoetCloud, "PoetCloud", 1, 0, true, 0, 1, {"线性,1:1"}, "移动乌云"},
     {PoetHoly, "PoetHoly", 5, 80, false, 0, 1, {"线性,十进位,15:15"}, "攻速提升+1.5%"},
-    {PoetFire, "PoetFire", 5, 80, false, 0, 1, {"线性,2:2"}, "攻击力+2"}, // tunable
-    {PoetWater, "PoetWater", 5, 80, false, 0, 1, {"线性,3:3"}, "生命回复+3"}, // tunable
-    {PoetHappy, "PoetHappy", 5, 80, false, 0, 1, {"线性,1:1"}, "暴击率+1%"}, // tunable
-    {PoetThunder, "PoetThunder", 5, 80, false, 0, 1, {"线性,1:1"}, "能量回复+1%"}, // tunable
-    {PoetShadow, "PoetShadow", 5, 80, false, 0, 1, {"线性,1:1"}, "闪避率+1%"}, // tunable
-    {PoetNight, "PoetNight", 5, 80, false, 0, 1, {"线性,2:2"}, "毒素伤害+2%"}, // tunable
+    {PoetFire, "PoetFire", 5, 80, false, 0, 1, {"线性,2:2"}, "火焰伤害+2"}, // tunable
+    {PoetWater, "PoetWater", 5, 80, false, 0, 1, {"线性,2:2"}, "毒素伤害+2%"}, // tunable
+    {PoetHappy, "PoetHappy", 5, 80, false, 0, 1, {"线性,1:1"}, "力量+1"}, // tunable
+    {PoetThunder, "PoetThunder", 5, 80, false, 0, 1, {"线性,1:1"}, "智力+1"}, // tunable
+    {PoetShadow, "PoetShadow", 5, 80, false, 0, 1, {"线性,1:1"}, "敏捷+1"}, // tunable
+    {PoetNight, "PoetNight", 5, 80, false, 0, 1, {"线性,2:2"}, "潜行攻击+2"}, // tunable
     {PoetCharm, "PoetCharm", 10, 100, false, 0, 1, {"线性,十进位,55:5"}, "持续时间+0.5秒"},
     {ChangeJob, "Request", 1, 0, true, 0, 1, {"线性,1:1"}, "伤害提升+1%"},
     {BladeWrath, "BladeWrath", 10, 200, false, 0, 1, {"线性,6:1"}, "伤害提高+1%"}, // tunable
