@@ -104,7 +104,6 @@ struct ExposureState {
     bool anchored = false; ///< close attacks reach it only near anchorPoint
     Point anchorPoint;
     bool breakable = false;
-    bool fullRemit = false;   ///< damage reduction fixed at 70 %: a prisoner in chains
     bool shieldRemit = false; ///< no damage at all: the reviving lich
     int remitFlat = 0;
     float remitBonus = 0; ///< from a guard's shared shield wall

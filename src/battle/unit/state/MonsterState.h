@@ -61,7 +61,7 @@ struct UndeadState {
     float gangFogCount = 0;
     Weak<VU5UnitLayer> chainPartner;
     bool chainLead = false;
-    bool chained = false;
+    bool chained = false; ///< a prisoner in chains, whose damage reduction is fixed at 70 %
     bool skeletonCharging = false;
     int skeletonChargeCount = 0;
     int skeletonChargeTime = 0;
@@ -286,8 +286,8 @@ struct WildState {
     float netHealTime = 0;
     float chakramTime = 0;
     float bindTime = 0;
-    bool guardHaloOn = false; ///< gives the halo; guardHaloed is inside one
-    float captainShare = 0;   ///< spiders a watcher captain has killed
+    bool givesGuardHalo = false; ///< guardHaloed is the mark of those inside it
+    float captainShare = 0;      ///< spiders a watcher captain has killed
     float frostRingCount = 0;
     float frostRingLimit = 0;
     float transMonsterCount = 0;
