@@ -27,6 +27,11 @@ void ActionTable::startRole(Role& role) const {
         hook(role);
 }
 
+void ActionTable::raiseRedDots(Role& role, Json& flags) const {
+    for (const GameLoadHook& hook : redDotHooks)
+        hook(role, flags);
+}
+
 Json ActionTable::gameLoadData(Role& role) const {
     Json data = Json::object();
     for (const auto& hook : gameLoadHooks)

@@ -34,16 +34,20 @@ public:
     void onNewRole(NewRoleHook hook) { newRoleHooks.push_back(std::move(hook)); }
     /// Adds blocks to the "data" of the game-load reply.
     void onGameLoad(GameLoadHook hook) { gameLoadHooks.push_back(std::move(hook)); }
+    /// Raises the flags of the "remind" block that belong to a feature area: its red dots, and whether it is open.
+    void onRedDots(GameLoadHook hook) { redDotHooks.push_back(std::move(hook)); }
 
     /// Runs the action that the call names in "f".
     Json perform(Call& call) const;
     void startRole(Role& role) const;
     Json gameLoadData(Role& role) const;
+    void raiseRedDots(Role& role, Json& flags) const;
 
 private:
     std::map<std::string, Handler> handlers;
     std::vector<NewRoleHook> newRoleHooks;
     std::vector<GameLoadHook> gameLoadHooks;
+    std::vector<GameLoadHook> redDotHooks;
 };
 
 } // namespace server

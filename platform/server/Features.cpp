@@ -7,6 +7,11 @@ ActionTable allActions() {
     addAccountActions(actions);
     addChannelActions(actions);
     addGameLoadActions(actions);
+    addHoldingActions(actions);
+    addTaskActions(actions);
+    addTavernActions(actions);
+    addPrizeActions(actions);
+    addPaymentActions(actions);
     return actions;
 }
 

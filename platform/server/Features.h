@@ -10,5 +10,10 @@ ActionTable allActions();
 void addAccountActions(ActionTable& actions);
 void addChannelActions(ActionTable& actions);
 void addGameLoadActions(ActionTable& actions);
+void addHoldingActions(ActionTable& actions);
+void addTaskActions(ActionTable& actions);
+void addTavernActions(ActionTable& actions);
+void addPrizeActions(ActionTable& actions);
+void addPaymentActions(ActionTable& actions);
 
 } // namespace server

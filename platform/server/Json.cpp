@@ -145,6 +145,13 @@ std::vector<std::pair<std::string, const Json&>> Json::members() const {
     return result;
 }
 
+Json Json::values() const {
+    Json list = array();
+    for (const auto& [key, value] : members())
+        list.push(value);
+    return list;
+}
+
 Json& Json::push(Json element) {
     kind = Kind::Array;
     return items.emplace_back(std::move(element));

@@ -65,6 +65,9 @@ public:
     std::vector<std::pair<std::string, Json&>> members();
     std::vector<std::pair<std::string, const Json&>> members() const;
 
+    /// The members that are not null, as an array.
+    Json values() const;
+
     /// Appends an element and returns it. Makes a null value an array.
     Json& push(Json element);
     std::list<Json>& elements() { return items; }

@@ -70,7 +70,24 @@ public:
     TimeoutHolder* getTimeout(unsigned id) const;
     void removeTimeout(unsigned id);
 
+    // Payments: each start sends one request after a wait
+
+    /// Reports the pending order again in ten seconds.
+    void startPayThread();
+    void endPayThread();
+    /// Asks for unfinished orders in twenty seconds.
+    void startPollingThread();
+    void endPollingThread();
+
+    /// The requests sent this way since the last purchase ended, and how many there may be.
+    int payRetryCount = 0;
+    int payRetryLimit = 6;
+    int pollRoundCount = 0;
+    int pollRoundLimit = 15;
+
 private:
+    void payThread();
+    void pollingThread();
     unsigned addTimeout(float seconds, engine::Ref* target, std::function<void(engine::Ref*)> handler, bool repeat,
                         engine::Ref* argument);
     void SecondEvent();
@@ -84,4 +101,6 @@ private:
     TimeEventListeners minuteListeners;
     TimeEventListeners hourListeners;
     unsigned lastTimeoutId = 0;
+    int payTicks = 0;
+    int pollTicks = 0;
 };

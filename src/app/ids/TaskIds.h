@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ids/ItemIds.h"
+
 /// The kinds of daily and commissioned tasks, with the meaning of a task's values.
 namespace taskKind {
 constexpr int KillMonsters = 0;         ///< monster, count, chapter
@@ -52,9 +54,21 @@ constexpr int Equipment = 8;
 constexpr int SmallEssence = 9;
 constexpr int LargeEssence = 10;
 constexpr int LegendPiece = 11;
-constexpr int Chance = 12;
+constexpr int ExtraChance = 12;
 constexpr int Buff = 13;
 constexpr int TechPoint = 14;
+
+/// The currency that a reward type pays; item::None for the other types.
+constexpr int currencyOf(int rewardType) {
+    switch (rewardType) {
+    case Gold: return item::Gold;
+    case Diamond: return item::Diamond;
+    case PvpCoin: return item::PvpCoin;
+    case Food: return item::Food;
+    case TechPoint: return item::TechPoint;
+    default: return item::None;
+    }
+}
 } // namespace taskReward
 
 /// A prize text is a number, "#" and a value. The number is a currency's reward type or one of these.

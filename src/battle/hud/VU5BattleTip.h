@@ -20,4 +20,17 @@ public:
     void show3(const std::string& title, const std::string& text, Node* owner, Point place, int leave, bool titleFirst);
     /// Compact.
     void show4(const std::string& title, const std::string& text, Node* owner, Point place, int leave, bool titleFirst);
+
+private:
+    struct Rise {
+        float height;
+        float seconds;
+    };
+
+    void show(const std::string& title, const std::string& text, Node* owner, Point place, bool titleFirst);
+    void goAway(int leave, Rise rise);
+
+    Strong<Sprite> background;
+    Strong<Label> textLabel;
+    Strong<Label> titleLabel;
 };

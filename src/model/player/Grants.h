@@ -31,8 +31,13 @@ void applySkills(int unitType, int level, ReplyValue skills);
 void applySkins(int unitType, ReplyValue skins);
 /// The "whitedragon" object of a unit that brings its dragon. Returns the dragon's type, or -1.
 int applyDragonLevel(ReplyValue dragon);
+/// Tells the player that the contract of such a dragon came with it.
+void announceDragonContract(int dragonType);
 
 /// An array of {"res", "amount"} objects as a reward list.
 ItemAmounts readRewardList(ReplyValue list);
 /// An array of such arrays.
 std::vector<ItemAmounts> readRewardDays(ReplyValue days);
+
+/// What the wallet holds of the currency with this item id; 0 for any other id.
+int walletAmountOf(int currencyId);

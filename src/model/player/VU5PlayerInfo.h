@@ -13,7 +13,7 @@ namespace engine {
 class Node;
 }
 
-struct RewardClaim;
+class RewardClaim;
 
 /// Everything the game knows about the signed-in player: wallet, sign-in values, profile, VIP rank, red dots, daily
 /// prizes and the purchase in progress. The game-load reply fills it, later replies keep it current, and panels write
@@ -204,8 +204,12 @@ private:
     ItemAmounts rewardsOfDay(int day) const;
     void HTTP_RECEIVE_sevenDayReward(const Document& document, const std::string&);
     void endPrizeCycle();
+    void announcePrize(ItemAmount reward, float delay) const;
+    void hide7DaysPanelEvent();
     void HTTP_SEND_monthCardReward();
     void HTTP_RECEIVE_monthCardReward(const Document& document, const std::string&);
+
+    static void showRewardTip(ItemAmount reward, float delay, bool burst = false);
 
     ItemAmounts productRewards(int id, bool first) const;
     std::string subProductOf(int id) const;
@@ -213,6 +217,7 @@ private:
     void HTTP_RECEIVE_ANYYap(const Document& document, const std::string&);
     void handleRefusedReport(const std::string& errorNumber);
     void grantPurchase(ReplyValue data);
+    void announcePurchase() const;
     void closeReportedOrder();
     void HTTP_RECEIVE_ANYCheckOrder(const Document& document, const std::string&);
 

@@ -27,6 +27,8 @@ struct PayProduct {
     std::string_view title;
     ItemAmounts rewards = {};
     ItemAmounts firstRewards = {}; ///< what a first purchase grants instead, where that differs
+
+    bool isGiftPack() const { return shelf == PayShelf::Gifts || shelf == PayShelf::HeroGifts; }
 };
 
 /// The product of that id, or null.

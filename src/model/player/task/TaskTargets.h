@@ -144,3 +144,11 @@ inline constexpr TaskBoss taskBosses[] = {
     {-1, 1210, 12},
 };
 // clang-format on
+
+/// The record of a monster; for any other unit, one that counts and pays nothing.
+constexpr TaskMonster taskMonsterOf(int unitType) {
+    for (const TaskMonster& monster : taskMonsters)
+        if (monster.type == unitType)
+            return monster;
+    return {-1, unitType, 0, 0};
+}

@@ -130,6 +130,8 @@ public:
 private:
     /// One outcome, each as likely as its weight; -1 from an empty list.
     static int pick(const std::vector<Chance>& chances);
+    /// Any one of them; -1 from an empty list.
+    static int pickAny(const std::vector<int>& outcomes);
     /// Whether the task being rolled takes the last daily place or a later one, and so pays as a commission.
     bool isClosingTask() const { return dailyFinishCount + 1 >= dailyFinishCountMax; }
     void rollDemand(int kind);
