@@ -73,6 +73,14 @@ struct Json::Writer {
 
 Json::Json(std::initializer_list<Member> members) : kind{Kind::Object}, fields{members} {}
 
+Json& Json::operator=(Json other) {
+    kind = other.kind;
+    scalar = std::move(other.scalar);
+    items = std::move(other.items);
+    fields = std::move(other.fields);
+    return *this;
+}
+
 Json Json::object() {
     Json result;
     result.kind = Kind::Object;

@@ -30,6 +30,10 @@ public:
     Json(std::integral auto number) : Json(std::to_string(number)) {}
     /// An object.
     Json(std::initializer_list<Member> members);
+    Json(const Json&) = default;
+    Json(Json&&) = default;
+    /// By value, so that a tree may be replaced by one of its own branches.
+    Json& operator=(Json other);
     static Json object();
     static Json array(std::vector<Json> elements = {});
 
