@@ -18,7 +18,8 @@ namespace server {
 ///     return ledger.grants();
 class Ledger {
 public:
-    explicit Ledger(Role& role) : wallet{role}, bag{role}, roster{role}, progress{role} {}
+    explicit Ledger(Role& role) : wallet{role}, bag{role}, roster{role, bag}, progress{role} {}
+    Ledger(const Ledger&) = delete;
 
     /// Grants a reward that the server decides. An entry of amount 0 is a unit, named by its soul stone.
     void grant(const ItemAmounts& rewards);

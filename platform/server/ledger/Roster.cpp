@@ -1,5 +1,6 @@
 #include "server/ledger/Roster.h"
 
+#include "app/ids/ItemIds.h"
 #include "app/ids/UnitIds.h"
 #include "server/Params.h"
 #include "server/Refusal.h"
@@ -51,10 +52,8 @@ void Roster::unlock(int unitType, int level) {
     if (owns(unitType))
         return;
     stored["lev"] = level;
-    if (unitType == ::unit::DragonKnight && dragon(WhiteDragon)["lev"].toInt() == 0) {
-        dragon(WhiteDragon)["lev"] = 1;
-        news[unitType]["whitedragon"] = {{"dragon_id", WhiteDragon}, {"lev", 1}};
-    }
+    if (unitType == ::unit::DragonKnight && dragon(WhiteDragon)["lev"].toInt() == 0)
+        news[unitType]["whitedragon"] = hatch(WhiteDragon);
 }
 
 void Roster::unlockList(std::string_view entries) {
@@ -77,7 +76,6 @@ Json Roster::addSkin(int unitType, int position) {
 void Roster::wear(int unitType, const std::vector<std::string>& serials) {
     require(owns(unitType), error::HeroNotOwned);
     require(serials.size() <= SlotCount);
-    const Bag bag{role};
     for (const Json& piece : wornBy(bag, unitType))
         setWearer(bag.record(piece["sn_id"].text()), -1, -1);
     for (int slot = 0; slot < std::ssize(serials); ++slot)
@@ -86,7 +84,7 @@ void Roster::wear(int unitType, const std::vector<std::string>& serials) {
 }
 
 Json Roster::describe(int unitType) const {
-    const std::vector<Json> pieces = wornBy(Bag{role}, unitType);
+    const std::vector<Json> pieces = wornBy(bag, unitType);
     std::vector<Json> serials(SlotCount, NothingWorn);
     for (const Json& piece : pieces)
         serials.at(piece["equip_index"].toInt()) = piece["sn_id"];
@@ -118,6 +116,13 @@ Json& Roster::dragon(int index) const {
         stored = {{"dragon_id", index}, {"lev", 0},       {"grade", 0}, {"total_exp", 0},
                   {"feed_exp", 0},      {"mater_exp", 0}, {"mood", 0},  {"feeding", Json::array()}};
     return stored;
+}
+
+Json& Roster::hatch(int index) {
+    require(dragon(index)["lev"].toInt() == 0, error::HeroAlreadyOwned);
+    dragon(index)["lev"] = 1;
+    bag.add({.id = item::WhiteContract + index});
+    return dragon(index);
 }
 
 Json Roster::allDragons() const {

@@ -4,6 +4,8 @@
 
 namespace server {
 
+class Bag;
+
 /// A role's towers, heroes and dragons, stored in the shape in which replies list them.
 ///
 /// A unit has "hero_id", "lev", "grade", "grade_exp", "skill" (level by skill index), "skin" (the places of the
@@ -14,7 +16,7 @@ public:
     static constexpr int SlotCount = 5;
     static constexpr int DragonCount = 5;
 
-    explicit Roster(Role& role) : role{role} {}
+    Roster(Role& role, Bag& bag) : role{role}, bag{bag} {}
 
     bool owns(int unitType) const;
     /// The stored record, to be read or changed. Refuses a unit that is not owned.
@@ -37,6 +39,8 @@ public:
 
     /// The stored record of the dragon at that place of the list; level 0 until it hatches.
     Json& dragon(int index) const;
+    /// Brings a dragon to the first level, and puts its contract into the bag. Returns its record.
+    Json& hatch(int index);
     /// The hatched dragons, as an array.
     Json allDragons() const;
 
@@ -44,6 +48,7 @@ private:
     Json& slotOf(int unitType) const;
 
     Role& role;
+    Bag& bag;
     /// By unit type, what else the reply has to say of it.
     Json news;
 };

@@ -1,4 +1,5 @@
 #include "SignedInGame.h"
+#include "app/ids/ItemIds.h"
 #include "app/ids/TechIds.h"
 #include "framework/AlertView.h"
 #include "model/roster/VU5TowerInfo.h"
@@ -114,6 +115,7 @@ TEST_F(Purchases, AHeroComesOnceAndThenAsSoulStones) {
     report("A", 210);
     EXPECT_EQ(towerInfo().getTowerLevel(65), 1);
     EXPECT_EQ(towerInfo().getDragonLevel(VU5TowerInfo::getDragonType(0)), 1);
+    EXPECT_EQ(bagInfo().getGoodsItemNum(item::WhiteContract), 1);
     EXPECT_FALSE(playerInfo().payTowerOwned);
 
     pay("B", 210);
