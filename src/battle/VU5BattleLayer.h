@@ -44,11 +44,13 @@ public:
     using BattleRun::paused;
 
     VU5BattleLayer();
-    ~VU5BattleLayer() override;
     /// A new layer in a new battle scene, ready for the set-up of its mode.
     static VU5BattleLayer* createInScene();
     Scene* getBattleScene() const { return static_cast<Scene*>(getParent()); }
     bool init(Ref* data = nullptr) override;
+    void onFirstEnter() override;
+    /// Also ends what runs outside the scene tree.
+    void cleanup() override;
 
     /// The game speed: timers add it to their counters, and durations are divided by it.
     float getShift() const { return static_cast<float>(speed); }
@@ -123,7 +125,7 @@ public:
     /// A hint above the middle of the map.
     void showStageCaption(const std::string& title);
     /// Starts a lesson and stops the fight behind its picture.
-    void holdForLesson(int teachId, int tipPicture);
+    void holdForLesson(int teachId, int tipPicture, float pictureDelay = 0);
     /// True the first time this player comes to a stored mark, which it sets.
     bool claimOnce(const std::string& setting);
 
@@ -154,6 +156,7 @@ public:
     void initComber();
     /// Starts the ambient sound of the map.
     void sceneryMusic();
+    /// Starts the timers that keep the sounds of many units from piling up.
     void initMusic();
 
     // The map (setup/MapPictures.cpp)
@@ -1260,7 +1263,6 @@ public:
     void battleResume();
     void exitBattle();
     void exitFromResultPanel();
-    void onShowWindowToVU5BattleLayer(Ref* request);
 
     // One-shot effects of hits and strikes (effects/HitEffects.cpp)
 

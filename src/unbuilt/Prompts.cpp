@@ -69,7 +69,3 @@ void VU5BattleLayer::exitBattle() {
 void VU5BattleLayer::exitFromResultPanel() {
     unbuilt();
 }
-
-void VU5BattleLayer::onShowWindowToVU5BattleLayer(Ref*) {
-    unbuilt();
-}

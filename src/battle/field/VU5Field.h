@@ -141,3 +141,6 @@ public:
     void clearTrap();
     void trapLauchEnd();
 };
+
+/// Sorts cells into groups of those that touch by a side, directly or through others.
+std::vector<FieldList> groupTouching(const FieldList& cells);

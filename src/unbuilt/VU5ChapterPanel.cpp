@@ -1,0 +1,10 @@
+#include "panels/chapter/VU5ChapterPanel.h"
+#include "unbuilt/Unbuilt.h"
+
+VU5ChapterPanel::VU5ChapterPanel() : BasePanel(PanelName::Chapter) {
+    unbuilt();
+}
+
+void VU5ChapterPanel::setData(int, int) {
+    unbuilt();
+}
