@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "desktop/Paths.h"
 #include "desktop/Window.h"
+#include "desktop/maps/MapPainter.h"
 #include "engine/render/Renderer.h"
 
 #include <random>
@@ -44,6 +45,7 @@ void Host::setUpEngine() {
     if (!chosen.resources.empty())
         files().addRoot(chosen.resources);
     addBuiltInResources();
+    addMapPainters();
     files().setWritablePath(chosen.dataFolder);
     randomSource().seed(chosen.seed ? *chosen.seed : std::random_device{}());
     director().setFrameSize(chosen.size);

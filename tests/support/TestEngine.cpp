@@ -1,6 +1,7 @@
 #include "support/TestEngine.h"
 
 #include "desktop/Paths.h"
+#include "desktop/maps/MapPainter.h"
 
 #include <cstdlib>
 
@@ -23,6 +24,7 @@ TestEngine::TestEngine() {
     takeDefects();
     files().addRoot(desktop::projectFolder() / "tests/resources");
     desktop::addBuiltInResources();
+    desktop::addMapPainters();
     director().runWithScene(Scene::create());
     step();
 }

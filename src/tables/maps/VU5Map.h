@@ -13,9 +13,11 @@ public:
 
     /// Fills in the layout of a map; the player-versus-player map has none.
     bool init(int index);
+    /// Derives the road from the paths.
+    void initWater();
     /// The kind of tree that grows on a map.
     static int getTreeType(int index);
-    /// Whether the enemies of a stage enter from the left.
+    /// Whether the enemies of a stage walk to the left, so that those raised on the way head straight for that edge.
     bool isMapPathLeft(int chapter, int stage) const;
 
     /// One of the four enemy paths, by its index from 0.
