@@ -59,6 +59,8 @@ struct LifeState {
     bool exhausted = false;    ///< its fall has been handled; counts as dead
     bool removed = false;      ///< taken out of play; counts as dead
     bool keptAlive = false;    ///< never dead, whatever its hit points
+    bool leftBattle = false;   ///< every link to it has been cut
+    bool takenAsAsh = false;   ///< a fire dragon has fed on its death
     bool reached = false;      ///< at the end of its path
     bool reachedFinal = false; ///< at the escorted unit
     bool noDeathEffect = false;

@@ -243,7 +243,7 @@ struct SeaState {
     Weak<VU5Field> magicField;
     int magicVisits = 0;
     int tridentShots = 0;
-    BallLinks tridents;
+    UnitLinks tridents;
     bool foreverWaveAdded = false;
     bool hornKind = false; ///< the naga king
     int hornCount = 0;

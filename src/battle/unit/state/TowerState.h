@@ -393,6 +393,7 @@ struct PriestState {
     int treeHeal = 500;
     int treeHealCount = 0;
     int treeHealInterval = 10;
+    WeakList<Node> totems; ///< on the map, tagged with their skill
     int totemCount = 0;
     int totemInterval = 40;
     float thunderCounter = 0;
@@ -466,6 +467,7 @@ struct DragonState {
     float airBombCount = 0;
     int airBombs = 0;    ///< dropped so far
     int frostPieces = 0; ///< frost or ash absorbed
+    int loosePieces = 0; ///< towards the next of them
     float frostCoffinCount = 0;
     float fireShadowFearCount = 0;
     float stolenDemage = 0; ///< the shadow dragon's
