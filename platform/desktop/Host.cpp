@@ -1,6 +1,9 @@
 #include "desktop/Host.h"
 
+#include "android/DesktopActivity.h"
 #include "app/Engine.h"
+#include "channel/DesktopChannel.h"
+#include "scenes/login/RememberedServer.h"
 #include "app/GameApplication.h"
 #include "app/Settings.h"
 #include "desktop/Paths.h"
@@ -37,6 +40,7 @@ Host::Host(Options options) : chosen(std::move(options)), lock(chosen.dataFolder
     if (!chosen.headless)
         openWindow();
     connectToServer();
+    installPlatform();
 }
 
 Host::~Host() = default;
@@ -77,6 +81,19 @@ void Host::connectToServer() {
     const std::string address = ownServer ? ownServer->url() : chosen.server;
     settings().loginAddress = address;
     settings().paymentCallbackAddress = address.substr(0, address.rfind('/')) + "/quickcallback.php";
+}
+
+void Host::installPlatform() {
+    auto channel = std::make_unique<DesktopChannel>(DesktopChannel::Options{chosen.channel, chosen.user, settings().fixedKey});
+    ownChannel = channel.get();
+    QuickSDK::install(std::move(channel));
+    auto activity = std::make_unique<DesktopActivity>(DesktopActivity::Options{
+        chosen.user, ownChannel->token(), !chosen.headless, [this] { ownChannel->load(); }});
+    ownActivity = activity.get();
+    Activity::install(std::move(activity));
+    // Only a channel login brings a list of servers. Without one, the login server is also the game server.
+    if (!chosen.channel)
+        RememberedServer{.name = "晨曦平原", .address = settings().loginAddress, .numberText = "1区", .number = "1"}.store();
 }
 
 void Host::startServer() {

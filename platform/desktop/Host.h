@@ -8,6 +8,9 @@
 #include <chrono>
 #include <mutex>
 
+class DesktopActivity;
+class DesktopChannel;
+
 namespace engine {
 class Application;
 class Renderer;
@@ -42,6 +45,9 @@ public:
     void setInBackground(bool value);
     bool saveScreenshot(const std::filesystem::path& file);
 
+    DesktopActivity& activity() const { return *ownActivity; }
+    DesktopChannel& channel() const { return *ownChannel; }
+
     /// Null when another server is used, or while the local one is stopped.
     server::LocalServer* localServer() const { return ownServer.get(); }
     void stopServer() { ownServer.reset(); }
@@ -60,6 +66,7 @@ private:
     void setUpEngine();
     void setUpClock();
     void connectToServer();
+    void installPlatform();
     void openWindow();
     void showFrame();
     std::int64_t virtualMillis() const { return startMillis + elapsedMillis; }
@@ -75,6 +82,10 @@ private:
     std::vector<server::SeenRequest> seenRequests;
     int serverPort = 0;
     std::unique_ptr<server::LocalServer> ownServer;
+
+    /// The engine owns both.
+    DesktopActivity* ownActivity = nullptr;
+    DesktopChannel* ownChannel = nullptr;
 
     std::unique_ptr<engine::Application> application;
     EngineScope engineScope;

@@ -30,7 +30,7 @@ struct Options {
     /// The channel SDK's type; with none, the game's own account forms are used.
     std::optional<int> channel = DefaultChannel;
     /// Whom the channel logs in.
-    std::string user;
+    std::string user = "player";
     /// A defect in the game's content fails the run.
     bool strict = false;
     /// Where virtual time begins, in seconds since 1970. By default a seeded run begins at a fixed noon, another now.

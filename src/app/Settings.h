@@ -17,6 +17,8 @@ struct Settings {
     std::string paymentCallbackAddress = "http://127.0.0.1:8001/quickcallback.php";
     /// The user agreement that is opened when the server names no other.
     std::string agreementPage = "http://127.0.0.1:8001/agreement.html";
+    /// Lists the outside SDKs that the game uses.
+    std::string sdkListPage = "http://127.0.0.1:8001/base/disanfang.html";
     /// What the product ids begin with in the stores of the vrm and pzt channels.
     std::string vrmSkuPrefix = "com.example.vu5";
     std::string pztSkuPrefix = "vu5";

@@ -15,6 +15,7 @@
 #include "model/tech/VU5TechInfo.h"
 #include "model/unit/VU5UnitModel.h"
 #include "scenes/login/PlatformManager.h"
+#include "scenes/login/VU5SdkHandle.h"
 #include "tables/waves/VU5MonsterData.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
@@ -47,6 +48,8 @@ VU5Global* VU5Global::getInstance() {
 void VU5Global::onSingletonCreated() {
     CsvTools::loadZBCSVFiles();
     resetAllInfo();
+    sdkHandle = make<VU5SdkHandle>();
+    sdkHandle->init();
     processVersion();
 }
 
