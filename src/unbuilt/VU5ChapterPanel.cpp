@@ -8,3 +8,7 @@ VU5ChapterPanel::VU5ChapterPanel() : BasePanel(PanelName::Chapter) {
 void VU5ChapterPanel::setData(int, int) {
     unbuilt();
 }
+
+void VU5ChapterPanel::chapterBattleTeachEvent(int, int, int) {
+    unbuilt();
+}

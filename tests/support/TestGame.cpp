@@ -1,6 +1,7 @@
 #include "support/TestGame.h"
 
 #include "desktop/Paths.h"
+#include "server/ledger/Ledger.h"
 
 #include <sstream>
 
@@ -33,4 +34,11 @@ std::vector<server::SeenRequest> TestGame::requests(std::string_view action) con
     auto seen = running->requests();
     std::erase_if(seen, [&](const server::SeenRequest& request) { return request.action != action; });
     return seen;
+}
+
+void TestGame::withLedger(const std::function<void(server::Ledger&)>& function) {
+    server().withWorld([&](server::World& world) {
+        server::Ledger ledger{*world.roles().front()};
+        function(ledger);
+    });
 }

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+namespace server {
+class Ledger;
+}
+
 /// The whole game, headless, seeded and strict, with its local server and a data folder of its own.
 ///
 /// Nothing is launched at first: a test either calls launch() and plays from the logo, or sets up its own scene.
@@ -34,6 +38,8 @@ public:
     desktop::Host& host() { return *running; }
     desktop::Driver driver() { return desktop::Driver{*running}; }
     server::LocalServer& server() { return *running->localServer(); }
+    /// Looks at or changes what the server holds of the first role.
+    void withLedger(const std::function<void(server::Ledger&)>& function);
     /// The requests with that action so far.
     std::vector<server::SeenRequest> requests(std::string_view action) const;
     /// The options of the next restart.

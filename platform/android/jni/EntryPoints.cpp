@@ -1,6 +1,7 @@
 // The native methods of org.vastmach.GameActivity and org.vastmach.GameLoop, exported under the JNI naming rule.
 
 #include "android/jni/JniActivity.h"
+#include "app/Engine.h"
 #include "app/GameApplication.h"
 
 #define ACTIVITY_METHOD(result, name) extern "C" JNIEXPORT result JNICALL Java_org_vastmach_GameActivity_##name

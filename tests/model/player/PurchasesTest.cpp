@@ -1,4 +1,4 @@
-#include "SignedInGame.h"
+#include "support/SignedInGame.h"
 #include "app/ids/ItemIds.h"
 #include "app/ids/TechIds.h"
 #include "framework/AlertView.h"
