@@ -83,7 +83,8 @@ void DesktopChannel::settle(const OrderInfo& order) const {
     httpClient().send(notice, [order](const HttpResponse& response) {
         constexpr int Ok = 200;
         if (response.statusCode == Ok)
-            notify(&QuickSDK::Notifiers::pay, &PayNotifier::onPaySuccess, order.gameOrderId, order.gameOrderId, order.extras);
+            notify(&QuickSDK::Notifiers::pay, &PayNotifier::onPaySuccess, order.gameOrderId, order.gameOrderId,
+                   order.extras);
         else
             notify(&QuickSDK::Notifiers::pay, &PayNotifier::onPayFailed);
     });

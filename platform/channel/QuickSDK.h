@@ -59,7 +59,8 @@ struct LogoutNotifier {
 
 struct PayNotifier {
     virtual ~PayNotifier() = default;
-    virtual void onPaySuccess(const std::string& orderId, const std::string& gameOrderId, const std::string& extras) = 0;
+    virtual void onPaySuccess(const std::string& orderId, const std::string& gameOrderId,
+                              const std::string& extras) = 0;
     virtual void onPayCancel() {}
     virtual void onPayFailed() {}
 };
@@ -72,7 +73,8 @@ struct ExitNotifier {
 
 struct SwitchAccountNotifier {
     virtual ~SwitchAccountNotifier() = default;
-    virtual void onSwitchAccountSuccess(const std::string& uid, const std::string& userName, const std::string& token) = 0;
+    virtual void onSwitchAccountSuccess(const std::string& uid, const std::string& userName,
+                                        const std::string& token) = 0;
     virtual void onSwitchAccountCancel() {}
     virtual void onSwitchAccountFailed() {}
 };
@@ -128,7 +130,9 @@ public:
     static void login() { channel()->login(); }
     static void logout() { channel()->logout(); }
     static void pay(const OrderInfo& order, const GameRoleInfo& role) { channel()->pay(order, role); }
-    static void updateRoleInfoWith(const GameRoleInfo& role, bool justCreated) { channel()->updateRole(role, justCreated); }
+    static void updateRoleInfoWith(const GameRoleInfo& role, bool justCreated) {
+        channel()->updateRole(role, justCreated);
+    }
     static void callFunction(int function) { channel()->callFunction(function); }
 
     /// The host installs its channel before the game is launched.

@@ -2,14 +2,14 @@
 
 #include "android/DesktopActivity.h"
 #include "app/Engine.h"
-#include "channel/DesktopChannel.h"
-#include "scenes/login/RememberedServer.h"
 #include "app/GameApplication.h"
 #include "app/Settings.h"
+#include "channel/DesktopChannel.h"
 #include "desktop/Paths.h"
 #include "desktop/Window.h"
 #include "desktop/maps/MapPainter.h"
 #include "engine/render/Renderer.h"
+#include "scenes/login/RememberedServer.h"
 
 #include <random>
 #include <thread>
@@ -84,16 +84,18 @@ void Host::connectToServer() {
 }
 
 void Host::installPlatform() {
-    auto channel = std::make_unique<DesktopChannel>(DesktopChannel::Options{chosen.channel, chosen.user, settings().fixedKey});
+    auto channel =
+        std::make_unique<DesktopChannel>(DesktopChannel::Options{chosen.channel, chosen.user, settings().fixedKey});
     ownChannel = channel.get();
     QuickSDK::install(std::move(channel));
-    auto activity = std::make_unique<DesktopActivity>(DesktopActivity::Options{
-        chosen.user, ownChannel->token(), !chosen.headless, [this] { ownChannel->load(); }});
+    auto activity = std::make_unique<DesktopActivity>(
+        DesktopActivity::Options{chosen.user, ownChannel->token(), !chosen.headless, [this] { ownChannel->load(); }});
     ownActivity = activity.get();
     Activity::install(std::move(activity));
     // Only a channel login brings a list of servers. Without one, the login server is also the game server.
     if (!chosen.channel)
-        RememberedServer{.name = "晨曦平原", .address = settings().loginAddress, .numberText = "1区", .number = "1"}.store();
+        RememberedServer{.name = "晨曦平原", .address = settings().loginAddress, .numberText = "1区", .number = "1"}
+            .store();
 }
 
 void Host::startServer() {

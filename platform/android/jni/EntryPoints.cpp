@@ -31,7 +31,8 @@ ACTIVITY_METHOD(void, nativeAntiAddictionLogout)(JNIEnv*, jobject) {
     nativeAntiAddictionLogout();
 }
 
-ACTIVITY_METHOD(void, nativeVrmLogin)(JNIEnv* env, jobject, jstring uid, jstring session, jstring name, jstring password) {
+ACTIVITY_METHOD(void, nativeVrmLogin)
+(JNIEnv* env, jobject, jstring uid, jstring session, jstring name, jstring password) {
     nativeVrmLogin(toUtf8(env, uid), toUtf8(env, session), toUtf8(env, name), toUtf8(env, password));
 }
 

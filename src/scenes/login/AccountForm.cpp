@@ -86,7 +86,8 @@ bool AccountForm::acceptSession(const Reply& reply, const std::string& typedPass
 
 void AccountForm::showCredentials(bool revealPassword) {
     const VU5PlayerInfo& player = playerInfo();
-    const std::string password = revealPassword ? player.password : std::string(utf8Characters(player.password).size(), '*');
+    const std::string password =
+        revealPassword ? player.password : std::string(utf8Characters(player.password).size(), '*');
     showAlert({.type = AlertPanelType::Note,
                .text = fmt::format("\n账号:{}\n密码:{}\n请牢记您的账号和密码", player.loginName, password),
                .fontSize = GameConfig::FONT_SIZE_XL,

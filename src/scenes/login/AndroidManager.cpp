@@ -127,7 +127,8 @@ void AndroidManager::pztUserCenter() {
 
 void AndroidManager::pztSubmit() {
     const VU5PlayerInfo& player = playerInfo();
-Activity::current().call("PztSubmit", {player.roleId, player.nickname, player.serverNumId, RememberedServer::load().name, player.playerId});
+    Activity::current().call("PztSubmit", {player.roleId, player.nickname, player.serverNumId,
+                                           RememberedServer::load().name, player.playerId});
 }
 
 void AndroidManager::reInitAny() {

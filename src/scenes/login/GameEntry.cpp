@@ -33,9 +33,9 @@ VU5ChapterPanel* makeFirstChapterPanel() {
 
 /// It has no loading screen to do this for it.
 void startFirstBattle() {
-    for (const char* effect : {"arrowHit.mp3", "blizzard.mp3", "bow.mp3", "sword.mp3", "build.mp3", "burn.mp3",
-                               "SkeletDie.mp3", "axe.mp3", "battleSword.mp3", "BeastDie.mp3", "wheel.mp3", "hitIron.mp3",
-                               "holyAttack.mp3", "iceAttack.mp3"})
+    for (const char* effect :
+         {"arrowHit.mp3", "blizzard.mp3", "bow.mp3", "sword.mp3", "build.mp3", "burn.mp3", "SkeletDie.mp3", "axe.mp3",
+          "battleSword.mp3", "BeastDie.mp3", "wheel.mp3", "hitIron.mp3", "holyAttack.mp3", "iceAttack.mp3"})
         audio().preloadEffect(effect);
     for (const char* sheet : {"fighter.plist", "archer.plist", "mage.plist"})
         spriteFrameCache().addSpriteFramesWithFile(sheet);
@@ -112,8 +112,8 @@ void VU5GameLoad::taskLogic(ReplyValue state) {
 
 void VU5GameLoad::HTTP_SEND_AddTask() {
     VU5TaskNetwork::getInstance()->addTaskInfo(
-        GameDataUtils::serverParameterList(api::d_add, {{"tasks", VU5TaskManager::getInstance()->rollTaskList()}}), this,
-        &VU5GameLoad::HTTP_RECEIVE_AddTask);
+        GameDataUtils::serverParameterList(api::d_add, {{"tasks", VU5TaskManager::getInstance()->rollTaskList()}}),
+        this, &VU5GameLoad::HTTP_RECEIVE_AddTask);
 }
 
 void VU5GameLoad::HTTP_RECEIVE_AddTask(const Document& document, const std::string&) {

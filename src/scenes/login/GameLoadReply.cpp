@@ -53,8 +53,8 @@ void readProfile(ReplyValue data) {
 }
 
 void readWallet(ReplyValue data) {
-    applyTotals(data, {"pexp", "hexp", "lkey", "gold", "diamond", "honor", "food", "ecoin", "pcoin", "lost_page", "chip",
-                       "bcoin"});
+    applyTotals(data, {"pexp", "hexp", "lkey", "gold", "diamond", "honor", "food", "ecoin", "pcoin", "lost_page",
+                       "chip", "bcoin"});
     setIfPresent(data["honor"], playerInfo(), &VU5PlayerInfo::addRechargeNum);
 }
 
@@ -91,9 +91,10 @@ void readSkinGifts(ReplyValue gifts) {
     playerInfo().skinRewards.clear();
     for (const int product : VU5PlayerInfo::getSkinIaps()) {
         const auto pieces = split(gifts[std::to_string(product)]["skinnumber"].text(), ":");
-        playerInfo().skinRewards.push_back(pieces.size() < 2 ? -1
-                                                             : VU5TowerInfo::getSkinIdOfIndex(GameDataUtils::string2Int(pieces[0]),
-                                                                                              GameDataUtils::string2Int(pieces[1])));
+        playerInfo().skinRewards.push_back(pieces.size() < 2
+                                               ? -1
+                                               : VU5TowerInfo::getSkinIdOfIndex(GameDataUtils::string2Int(pieces[0]),
+                                                                                GameDataUtils::string2Int(pieces[1])));
     }
 }
 

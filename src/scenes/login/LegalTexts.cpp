@@ -19,18 +19,17 @@ const LegalText privacyGuide{
     true};
 
 const LegalText userAgreement{
-    "用户协议",
-    "欢迎来到本游戏。继续游戏即表示你同意以下约定。\n\n"
-    "一、账号\n"
-    "请妥善保管账号和密码，不要使用他人的账号。\n\n"
-    "二、虚拟物品\n"
-    "金币、钻石和道具只在游戏内有效，没有现实价值。桌面版的充值仅作演示，不会收取任何费用。\n\n"
-    "三、行为\n"
-    "请不要使用冒犯他人的昵称，也不要干扰他人运营的服务器。\n\n"
-    "四、存档\n"
-    "游戏按现状提供。存档位于数据目录中，请自行备份。\n\n"
-    "五、健康游戏\n"
-    "请合理安排时间，注意休息。"};
+    "用户协议", "欢迎来到本游戏。继续游戏即表示你同意以下约定。\n\n"
+                "一、账号\n"
+                "请妥善保管账号和密码，不要使用他人的账号。\n\n"
+                "二、虚拟物品\n"
+                "金币、钻石和道具只在游戏内有效，没有现实价值。桌面版的充值仅作演示，不会收取任何费用。\n\n"
+                "三、行为\n"
+                "请不要使用冒犯他人的昵称，也不要干扰他人运营的服务器。\n\n"
+                "四、存档\n"
+                "游戏按现状提供。存档位于数据目录中，请自行备份。\n\n"
+                "五、健康游戏\n"
+                "请合理安排时间，注意休息。"};
 
 const LegalText ageNotice{
     "适龄提示",
@@ -59,7 +58,8 @@ void showScrollingText(ScrollView* view, const std::string& body, Color color, b
     view->removeAllChildren();
     Label* label = makeLabel(body, {.color = color, .width = 740, .anchor = {0, 1}}, view);
     const Size room = view->getContentSize();
-    const float height = std::max(label->getContentSize().height + Margin + (linksSdkList ? LinkHeight : 0), room.height);
+    const float height =
+        std::max(label->getContentSize().height + Margin + (linksSdkList ? LinkHeight : 0), room.height);
     view->setInnerContainerSize({room.width, height});
     view->scrollToTop();
     label->setPosition({35, height});

@@ -58,8 +58,9 @@ void VU5GameLoad::confirmRoleEvent() {
 }
 
 void VU5GameLoad::HTTP_SEND_SetRole() {
-    VU5LoadNetwork::getInstance()->setRoleAvatar(GameDataUtils::serverParameterList(api::u_setrole, {{"role", *chosenRole}}),
-                                                 this, &VU5GameLoad::HTTP_RECEIVE_SetRole);
+    VU5LoadNetwork::getInstance()->setRoleAvatar(
+        GameDataUtils::serverParameterList(api::u_setrole, {{"role", *chosenRole}}), this,
+        &VU5GameLoad::HTTP_RECEIVE_SetRole);
 }
 
 void VU5GameLoad::HTTP_RECEIVE_SetRole(const Document& document, const std::string&) {

@@ -42,7 +42,8 @@ void VU5RegisterLayer::backEvent() {
 void VU5RegisterLayer::HTTP_SEND_Register() {
     sentPassword = passwordBox->getText();
     VU5LoadNetwork::getInstance()->playerRegister(
-        GameDataUtils::serverParameterList(api::reg, {{"login_name", accountBox->getText()}, {"login_pass", sentPassword}}),
+        GameDataUtils::serverParameterList(api::reg,
+                                           {{"login_name", accountBox->getText()}, {"login_pass", sentPassword}}),
         this, &VU5RegisterLayer::HTTP_RECEIVE_Register);
 }
 

@@ -93,7 +93,8 @@ void VU5SdkHandle::onLogoutSuccess() {
     showScene<VU5StartGameLayer>(SceneTag::StartGame);
 }
 
-void VU5SdkHandle::onSwitchAccountSuccess(const std::string& uid, const std::string& userName, const std::string& token) {
+void VU5SdkHandle::onSwitchAccountSuccess(const std::string& uid, const std::string& userName,
+                                          const std::string& token) {
     cleanAccountInfo();
     quickLoadGame(uid, userName, token);
     AndroidManager::AntiAddictionLogout();

@@ -1,9 +1,9 @@
-#include "support/SignedInGame.h"
 #include "app/ids/ItemIds.h"
 #include "app/ids/TechIds.h"
 #include "framework/AlertView.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "net/wire/PaymentNotice.h"
+#include "support/SignedInGame.h"
 #include "util/CsvTools.h"
 #include "util/VU5TimeManager.h"
 

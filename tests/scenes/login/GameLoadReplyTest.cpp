@@ -99,8 +99,16 @@ TEST(GameLoadReply, FillsEveryModelAndDoublesNothingTheSecondTime) {
 }
 
 TEST(GameLoadReply, LoadsTheRestWhateverOneValueIs) {
-    constexpr const char* wrongValues[] = {"null", "true",           "[]",     "{}",    "[[1], {}]", "1e300", R"("")",
-                                           R"("-1")", R"("2147483647")", R"("-99999999999999999999")"};
+    constexpr const char* wrongValues[] = {"null",
+                                           "true",
+                                           "[]",
+                                           "{}",
+                                           "[[1], {}]",
+                                           "1e300",
+                                           R"("")",
+                                           R"("-1")",
+                                           R"("2147483647")",
+                                           R"("-99999999999999999999")"};
     TestGame game;
     global().initInfo();
     Document reply = fullReply();

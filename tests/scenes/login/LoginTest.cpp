@@ -78,9 +78,9 @@ TEST(Login, GoesOnOnceTheServerIsBack) {
     TestGame game;
     game.launch();
     game.host().stopServer();
-    ASSERT_TRUE(game.run(std::string{ToTheLogin} + "until visible \"confirm.png\"\nexpect scene 201"));
+    ASSERT_TRUE(game.run(std::string{ToTheLogin} + "until visible \"确定\"\nexpect scene 201"));
     game.host().startServer();
-    ASSERT_TRUE(game.run("tap \"confirm.png\"\ninclude first-entry.txt"));
+    ASSERT_TRUE(game.run("tap \"确定\"\ninclude first-entry.txt"));
 }
 
 TEST(Login, TheFurtherChannelsSignInThroughTheActivity) {
@@ -118,7 +118,7 @@ TEST(Login, TheAccountFormsWorkAndKeepPasswordsOutOfSight) {
         tap btn
         expect scene 201
         tap qBtn
-        tap "confirm.png"
+        tap "确定"
         include first-entry.txt)"));
     const std::string quickName = playerInfo().loginName, quickPassword = playerInfo().password;
 
@@ -133,7 +133,7 @@ TEST(Login, TheAccountFormsWorkAndKeepPasswordsOutOfSight) {
         type e
         tap comitBtn
         expect visible "密码:**********"
-        tap "confirm.png"
+        tap "确定"
         expect scene 206)"));
     EXPECT_THAT(savedNames(), ElementsAre("knight", quickName));
 
@@ -141,7 +141,7 @@ TEST(Login, TheAccountFormsWorkAndKeepPasswordsOutOfSight) {
     game.launch();
     ASSERT_TRUE(game.run("include title.txt\ntap showL\ntap other\nexpect scene 203\n" + fill("knight", "wrongword") +
                          "tap comitBtn\nexpect hidden \"请牢记\"\ntap backBtn\ntap showL\ntap \"" + quickName +
-                         "\"\ntap lBtn\ntap \"confirm.png\"\ntap enterBtn\nuntil scene 210"));
+                         "\"\ntap lBtn\ntap \"确定\"\ntap enterBtn\nuntil scene 210"));
     EXPECT_THAT(savedNames(), ElementsAre(quickName, "knight"));
     EXPECT_EQ(global().savedAccounts[1].password, "opensesame");
 
@@ -205,7 +205,9 @@ TEST(Payment, PassesTheMinorsCheckAndTheChannelsDialogBeforeItIsGranted) {
 TEST(Platform, OpensNothingButWebPages) {
     TestGame game;
     std::vector<std::string> opened;
-    game.host().activity().observer = [&](const std::string&, const auto& arguments) { opened.push_back(arguments[0]); };
+    game.host().activity().observer = [&](const std::string&, const auto& arguments) {
+        opened.push_back(arguments[0]);
+    };
     for (const char* address : {"file:///etc/passwd", "--help", "", "https://example.org/help"}) {
         global().questionUrl = address;
         PlatformManager::GetCurrentPlatformManager()->questionURL();
