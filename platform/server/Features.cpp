@@ -12,6 +12,8 @@ ActionTable allActions() {
     addTavernActions(actions);
     addPrizeActions(actions);
     addPaymentActions(actions);
+    addChapterActions(actions);
+    addEndlessActions(actions);
     return actions;
 }
 

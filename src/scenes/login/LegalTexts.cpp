@@ -1,6 +1,7 @@
 #include "scenes/login/LegalTexts.h"
 
-#include "framework/Labels.h"
+#include "app/GameConfig.h"
+#include "panels/common/RuleText.h"
 #include "scenes/login/PlatformManager.h"
 
 const LegalText privacyGuide{
@@ -54,15 +55,7 @@ void addSdkListLink(ScrollView* view) {
 } // namespace
 
 void showScrollingText(ScrollView* view, const std::string& body, Color color, bool linksSdkList) {
-    constexpr float Margin = 10;
-    view->removeAllChildren();
-    Label* label = makeLabel(body, {.color = color, .width = 740, .anchor = {0, 1}}, view);
-    const Size room = view->getContentSize();
-    const float height =
-        std::max(label->getContentSize().height + Margin + (linksSdkList ? LinkHeight : 0), room.height);
-    view->setInnerContainerSize({room.width, height});
-    view->scrollToTop();
-    label->setPosition({35, height});
+    showRuleText(view, body, color, linksSdkList ? LinkHeight : 0);
     if (linksSdkList)
         addSdkListLink(view);
 }

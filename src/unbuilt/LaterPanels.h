@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/ids/PanelName.h"
+
+/// Stands where a panel is to be opened that is not written yet, and tells the player so.
+void openUnbuiltPanel(PanelName panel);
