@@ -30,8 +30,8 @@ Json chapterInformation(Call& call) {
 
 Json challengeStanding(Call& call) {
     constexpr int WholeRanking = 20;
-    const Ranking ranking =
-        Ranking::ofChallenge(call.world, call.inRange("chapter_id", 0, LastChapter), call.inRange("stage_id", 0, LastStage));
+    const Ranking ranking = Ranking::ofChallenge(call.world, call.inRange("chapter_id", 0, LastChapter),
+                                                 call.inRange("stage_id", 0, LastStage));
     if (call.integer("type") == WholeRanking)
         return ranking.top(100);
     return {{"score", ranking.scoreOf(call.role())}, {"sort", ranking.rankOf(call.role())}};
@@ -43,7 +43,9 @@ Json startFight(Call& call) {
                      call.inRange("chapter_id", 0, LastChapter), call.inRange("stage_id", 0, LastStage));
     Ledger ledger{call.role()};
     ledger.roster.unlockList(call.text("heros", ""));
-    return {{"hero", ledger.roster.unlocked()}, {"food", ledger.wallet.get(Currency::Food)}, {"buff", taskBuffs(call.role())}};
+    return {{"hero", ledger.roster.unlocked()},
+            {"food", ledger.wallet.get(Currency::Food)},
+            {"buff", taskBuffs(call.role())}};
 }
 
 Json buyFights(Call& call) {

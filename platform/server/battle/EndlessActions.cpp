@@ -15,14 +15,12 @@ namespace {
 constexpr int FightsPerDay = 3;
 constexpr int MapCount = 9;
 
-/// Each box holds diamonds and skill books, and is claimed once a round.
+/// Each box holds diamonds and training books, and is claimed once a round.
 constexpr struct Box {
     int waves, diamonds, books;
 } boxes[] = {{5, 10, 1}, {10, 20, 1}, {20, 30, 2}, {30, 50, 2}, {45, 80, 3}, {60, 120, 5}};
 
-constexpr struct {
-    int lowestRank, diamonds, pvpCoins;
-} weekPrizes[] = {{1, 300, 100}, {10, 150, 50}, {100, 50, 20}};
+constexpr struct { int lowestRank, diamonds, pvpCoins; } weekPrizes[] = {{1, 300, 100}, {10, 150, 50}, {100, 50, 20}};
 
 Ranking runningRound(World& world) {
     return Ranking::ofEndlessRound(world, endlessRound(world));
@@ -73,7 +71,7 @@ Json information(Call& call) {
          {"dailylmt", {{"max_fight", FightsPerDay}, {"count_daily", role.today("endless fights").toInt()}}},
          {"buff", taskBuffs(role)},
          {"weekprize", weekPrize(role)},
-{"attr", Wallet{role}.attr()}});
+         {"attr", Wallet{role}.attr()}});
 }
 
 /// "post" is 0 at the start of a run; a battle also asks before it reports its score.

@@ -29,7 +29,8 @@ std::string describeScore(float score, int chapter, int stage) {
     for (const auto& entry : exceptions)
         if (entry.chapter == chapter && entry.stage == stage)
             unitText = entry.unitText;
-    return unitText == Damage ? GameDataUtils::processNumbers(score) : fmt::format("{:.0f}{}", score, allText(unitText));
+    return unitText == Damage ? GameDataUtils::processNumbers(score)
+                              : fmt::format("{:.0f}{}", score, allText(unitText));
 }
 
 } // namespace

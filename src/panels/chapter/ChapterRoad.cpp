@@ -43,7 +43,8 @@ void setFace(Button& node, std::string_view picture, Size size) {
 }
 
 void pulse(Node& node, float amplitude, float seconds) {
-    node.runAction(act::repeatForever(act::sequence(act::scaleTo(seconds, 1 + amplitude), act::scaleTo(seconds, 1 - amplitude))));
+    node.runAction(
+        act::repeatForever(act::sequence(act::scaleTo(seconds, 1 + amplitude), act::scaleTo(seconds, 1 - amplitude))));
 }
 
 void raise(Node& node, float by) {
@@ -110,7 +111,8 @@ void showLeader(const NodeIndex& badge, ReplyValue leader) {
 
 void VU5ChapterPanel::initDifficultyTabs() {
     for (const auto& [name, difficulty] : tabs)
-        ui.onTap(name, [this, difficulty] { chapterModelEvent(difficulty); }, sound::Silent);
+        ui.onTap(
+            name, [this, difficulty] { chapterModelEvent(difficulty); }, sound::Silent);
     highlightTab();
     const bool hellOpen = chapterInfo().isDifficultHellCanFight(chapterIndex);
     ui.setVisible("hellBtn", hellOpen);
@@ -166,11 +168,12 @@ void VU5ChapterPanel::addStageNode(int stage) {
         showFirstPrize(NodeIndex{mark}, VU5LootData::getFirstShowBox(chapterIndex, stage, difficult));
 
     const bool passed = progress.isPass(difficulties::Normal, chapterIndex, stage);
-    const bool next = !passed && difficult == difficulties::Normal &&
-                      (chapterIndex == chapters::Spiders ? progress.isChapter8StageCanFight(stage)
-                                                     : stage == progress.getEachChapterPassNumber(difficult, chapterIndex));
-    const bool ready = !hasDailyLimit() ||
-                       (progress.isPerfectPass(difficulties::Normal, chapterIndex, stage) && hasFightLeft(stage));
+    const bool next =
+        !passed && difficult == difficulties::Normal &&
+        (chapterIndex == chapters::Spiders ? progress.isChapter8StageCanFight(stage)
+                                           : stage == progress.getEachChapterPassNumber(difficult, chapterIndex));
+    const bool ready =
+        !hasDailyLimit() || (progress.isPerfectPass(difficulties::Normal, chapterIndex, stage) && hasFightLeft(stage));
     node->setEnabled(passed || next);
     node->setBright((passed || next) && ready && (boss || difficult != difficulties::Challenge));
     if (next) {

@@ -27,9 +27,9 @@ void VU5ChapterPanel::showBuyTimeEvent() {
         warn(NoPurchasesLeftText);
         return;
     }
-    const std::string question = formatText(difficult == difficulties::Hell ? BuyHellFightText : BuyEliteFightText,
-                                            VU5ChapterInfo::getChapterName(chapterIndex),
-                                            GameDataUtils::numbersChange2Chinese(stageIndex + 1));
+    const std::string question =
+        formatText(difficult == difficulties::Hell ? BuyHellFightText : BuyEliteFightText,
+                   VU5ChapterInfo::getChapterName(chapterIndex), GameDataUtils::numbersChange2Chinese(stageIndex + 1));
     GameDataUtils::setLabelRich(ui.text("question")->getLabel(), question, {49, 127, 10}, {89, 59, 9});
     const int price = VU5ChapterInfo::getChapterTimeCost(chapterIndex, stageIndex);
     ui.setText("buy1Btn/cost", price);

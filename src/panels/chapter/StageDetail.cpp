@@ -36,8 +36,9 @@ void VU5ChapterPanel::showStagePanel(int stage) {
 void VU5ChapterPanel::updateDetailPanel() {
     for (const char* cost : {"apNum", "apNum1"})
         ui.setText(cost, VU5ChapterInfo::getStageApCost(difficult));
-    ui.setText("chapterNum", fmt::format("{}·{} {}", VU5ChapterInfo::getChapterName(chapterIndex),
-                                         GameDataUtils::numbersChange2Chinese(stageIndex + 1), difficultyWord(difficult)));
+    ui.setText("chapterNum",
+               fmt::format("{}·{} {}", VU5ChapterInfo::getChapterName(chapterIndex),
+                           GameDataUtils::numbersChange2Chinese(stageIndex + 1), difficultyWord(difficult)));
     ui.setVisible("detailLayer", true);
     resourceBar->getBackButton()->setVisible(false);
     updateDifficulty();
@@ -60,8 +61,8 @@ void VU5ChapterPanel::updateDifficulty() {
 /// Only elite fights can be bought, and only once the day's own have run out.
 void VU5ChapterPanel::updateFightCount() {
     const DailyFights& fights = dailyFights();
-    const bool offered = difficult == difficulties::Elite &&
-                         (fights.used(stageIndex) >= dailyLimit() || fights.bought(stageIndex) != 0);
+    const bool offered =
+        difficult == difficulties::Elite && (fights.used(stageIndex) >= dailyLimit() || fights.bought(stageIndex) != 0);
     ui.setText("fightTimes", fmt::format("{} / {}", fights.left(stageIndex, dailyLimit()), dailyLimit()));
     ui.setVisible("buyTimeBtn", offered);
     ui.button("buyTimeBtn")->setBright(fights.bought(stageIndex) < DailyFights::BuyLimit);
@@ -71,8 +72,9 @@ void VU5ChapterPanel::updateFightCount() {
 void VU5ChapterPanel::updateDetailStars() {
     ui.setVisible("stars", difficult == difficulties::Normal);
     for (int star = 1; star <= 3; ++star)
-        ui.setImage(fmt::format("star{}", star),
-                    star <= chapterInfo().getStarNumber(chapterIndex, stageIndex) ? "detailStar1.png" : "detailStarBg.png");
+        ui.setImage(fmt::format("star{}", star), star <= chapterInfo().getStarNumber(chapterIndex, stageIndex)
+                                                     ? "detailStar1.png"
+                                                     : "detailStarBg.png");
     ui.setVisible("crown", hasDailyLimit());
     ui.setImage("crown", chapterInfo().isPass(difficult, chapterIndex, stageIndex) ? "h_guan.png" : "h_guanGray.png");
 }
@@ -81,7 +83,8 @@ void VU5ChapterPanel::updateDetailStars() {
 void VU5ChapterPanel::updateDetailButtons() {
     const bool open = isStageOpen();
     ui.button("btn1")->setBright(open);
-    ui.button("btn6")->setBright(open && hasFightLeft(stageIndex) && chapterInfo().canQuick(chapterIndex, stageIndex, difficult));
+    ui.button("btn6")->setBright(open && hasFightLeft(stageIndex) &&
+                                 chapterInfo().canQuick(chapterIndex, stageIndex, difficult));
     for (const char* foodIcon : {"apBg", "apBg1"})
         GrayTool::setGrayForImageView(ui.image(foodIcon), !open);
 }

@@ -139,7 +139,8 @@ void VU5ChapterPanel::startTeachingBattle() {
     const VU5GuideEngine& lessons = *VU5GuideEngine::getInstance();
     VU5BattleLayer* battle = VU5BattleLayer::createInScene();
     battle->isTeachBattle = true;
-    battle->initModeStage(battleMode::Story, lessons.targetDifficulty, lessons.targetChapter, lessons.targetStage, &towerInfo());
+    battle->initModeStage(battleMode::Story, lessons.targetDifficulty, lessons.targetChapter, lessons.targetStage,
+                          &towerInfo());
     BaseScene::getInstance()->setCurrentScene(battle->getBattleScene(), SCENE_SET_MODE::Replace);
     if (!chapterInfo().isPass(difficulties::Normal, 0, 0))
         chapterInfo().showOriginDialog(battle);

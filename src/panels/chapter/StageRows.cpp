@@ -5,8 +5,8 @@
 #include "app/ids/UnitIds.h"
 #include "model/item/VU5ItemInfo.h"
 #include "model/loot/VU5LootData.h"
-#include "model/unit/VU5StaffList.h"
 #include "model/roster/VU5TowerInfo.h"
+#include "model/unit/VU5StaffList.h"
 #include "model/unit/VU5UnitModel.h"
 #include "panels/chapter/VU5ChapterPanel.h"
 #include "panels/common/PanelSteps.h"
@@ -113,9 +113,7 @@ std::string portraitOf(int unitType) {
 
 /// Two bosses are part of the scenery and in no wave of their stage.
 std::optional<int> unlistedBoss(int chapter, int stage) {
-    constexpr struct {
-        int chapter, stage, boss;
-    } bosses[] = {{2, 8, unit::WaterDragon}, {2, 11, unit::TreeFinalBoss}};
+    constexpr struct { int chapter, stage, boss; } bosses[] = {{2, 8, unit::WaterDragon}, {2, 11, unit::TreeFinalBoss}};
     for (const auto& entry : bosses)
         if (entry.chapter == chapter && entry.stage == stage)
             return entry.boss;

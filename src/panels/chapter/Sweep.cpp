@@ -56,7 +56,9 @@ Haul rollHaul(int difficulty) {
 /// The cells of the result, in two rows of five.
 class ResultCells {
 public:
-    explicit ResultCells(NodeIndex panel) : panel(std::move(panel)) { this->panel.node("wipeItems")->removeAllChildren(); }
+    explicit ResultCells(NodeIndex panel) : panel(std::move(panel)) {
+        this->panel.node("wipeItems")->removeAllChildren();
+    }
 
     /// A record is "id;mould;count;multi;addition;quality".
     void addRecord(const std::string& record) {
@@ -65,8 +67,8 @@ public:
         fields.resize(3);
         const int id = GameDataUtils::string2Int(fields[0]);
         const int count = GameDataUtils::string2Int(fields[2]);
-        const NodeIndex cell =
-            add(VU5ItemInfo::getItemPicture(id), VU5ItemInfo::getItemName(id), count < 2 ? "" : fmt::format("x{}", count));
+        const NodeIndex cell = add(VU5ItemInfo::getItemPicture(id), VU5ItemInfo::getItemName(id),
+                                   count < 2 ? "" : fmt::format("x{}", count));
         if (VU5ItemInfo::isEquip(id))
             GameDataUtils::setTextColorByQuality(cell.text("name"), quality);
         if (VU5ItemInfo::isStoneIconVisible(id)) {
@@ -117,7 +119,8 @@ void VU5ChapterPanel::HTTP_SEND_QuickBattle() {
          VU5LootData::getFinalLootList(difficult, chapterIndex, stageIndex, VU5ChapterInfo::getLootNumber(), false))
         if (haul.withEquipment || !VU5ItemInfo::isEquip(id))
             loot.push_back(fmt::format("{}:{}", id, count));
-    quickLootText = itemInfo().reckonLoots(GameDataUtils::join(loot, ","), lootSource::QuickBattle, difficult, openedBox::None);
+    quickLootText =
+        itemInfo().reckonLoots(GameDataUtils::join(loot, ","), lootSource::QuickBattle, difficult, openedBox::None);
     VU5ResultNetwork::getInstance()->battleResult(
         GameDataUtils::serverParameterList(api::s_pass, {{"fighttype", 10},
                                                          {"chapter_id", chapterIndex},
@@ -147,7 +150,8 @@ void VU5ChapterPanel::HTTP_RECEIVE_QuickBattle(const Document& document, const s
     readFightCounters(data["fight"]);
 
     const auto gain = [](int now, int then) { return then >= 0 && now > then ? now - then : 0; };
-    freshWipePanel(gain(player.getGold(), before[0]), gain(player.getpExp(), before[1]), gain(player.gethExp(), before[2]));
+    freshWipePanel(gain(player.getGold(), before[0]), gain(player.getpExp(), before[1]),
+                   gain(player.gethExp(), before[2]));
     updateDetailPanel();
     updateRoad();
     VU5Sound::playOtherEffect(sound::SignReward);

@@ -20,9 +20,9 @@ constexpr int BubbleZOrder = 5000;
 
 std::string describeProperties(const VU5EquipModel& equip) {
     std::vector<std::string> lines;
-    for (int property = 0; property < std::ssize(equip.propers); ++property)
-        if (equip.propers[property] > 0)
-            lines.push_back(VU5EquipModel::getEquipProperDescribe(property, equip.propers[property]));
+    for (int id = 0; id < property::Count; ++id)
+        if (equip.getProperValue(id) > 0)
+            lines.push_back(VU5EquipModel::getEquipProperDescribe(id, equip.getProperValue(id)));
     return GameDataUtils::join(lines, "  ");
 }
 
@@ -108,7 +108,8 @@ void VU5ItemIntroducePanel::setRewardsData(const ItemAmounts& rewards, Point poi
     }
 }
 
-void VU5ItemIntroducePanel::showWhileHeld(Widget* widget, Node* owner, std::function<void(VU5ItemIntroducePanel&)> fill) {
+void VU5ItemIntroducePanel::showWhileHeld(Widget* widget, Node* owner,
+                                          std::function<void(VU5ItemIntroducePanel&)> fill) {
     widget->setTouchHandler([owner = Weak{owner}, fill](Widget*, TouchType type) {
         constexpr char Name[] = "introducePanel";
         if (!owner || type == TouchType::Moved)

@@ -100,7 +100,8 @@ void VU5DungeonsPanel::updatePrizeLine() {
 
 void VU5DungeonsPanel::battleEvent() {
     if (hasSavedRun)
-        confirm({.text = "重新挑战将清除存档并直接获得对应奖励，新的游戏将无法获得奖励，是否继续?"}, this, [this] { battleStart(); });
+        confirm({.text = "重新挑战将清除存档并直接获得对应奖励，新的游戏将无法获得奖励，是否继续?"}, this,
+                [this] { battleStart(); });
     else
         battleStart();
 }

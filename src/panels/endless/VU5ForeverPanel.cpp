@@ -58,7 +58,8 @@ void VU5ForeverPanel::initPanel() {
     ui.onTap("rankBtn", this, &VU5ForeverPanel::showRankEvent);
     ui.onTap("ruleBtn", [this] { showPopup("无尽模式规则说明", RulesText); });
     ui.onTap("rewardsBtn", [this] { showPopup(allText(RewardsTitleText), RewardsText); });
-    ui.onTap("pvpRulePanel/exit", [this] { ui.setVisible("pvpRulePanel", false); }, sound::CancelButton);
+    ui.onTap(
+        "pvpRulePanel/exit", [this] { ui.setVisible("pvpRulePanel", false); }, sound::CancelButton);
 }
 
 bool VU5ForeverPanel::onBeforeShow() {
@@ -136,7 +137,8 @@ void VU5ForeverPanel::battleEvent() {
         return;
     }
     VU5ResultNetwork::getInstance()->foreverBattle(
-        GameDataUtils::serverParameterList(api::h_checktiinfinite, {{"round_id", playerInfo().endlessRoundId}, {"post", 0}}),
+        GameDataUtils::serverParameterList(api::h_checktiinfinite,
+                                           {{"round_id", playerInfo().endlessRoundId}, {"post", 0}}),
         this, &VU5ForeverPanel::HTTP_RECEIVE_foreverBattle);
 }
 
@@ -154,7 +156,8 @@ void VU5ForeverPanel::rewardEvent() {
 
 void VU5ForeverPanel::HTTP_SEND_foreverReward() {
     VU5ResultNetwork::getInstance()->getForeverReward(
-        GameDataUtils::serverParameterList(api::s_drawtiprize, {{"prizescore", prizeScore}, {"round_id", playerInfo().endlessRoundId}}),
+        GameDataUtils::serverParameterList(api::s_drawtiprize,
+                                           {{"prizescore", prizeScore}, {"round_id", playerInfo().endlessRoundId}}),
         this, &VU5ForeverPanel::HTTP_RECEIVE_foreverReward);
 }
 

@@ -19,8 +19,9 @@ bool VU5ForeverRankPanel::onBeforeShow() {
 
 void VU5ForeverRankPanel::HTTP_SEND_ForeverList() {
     constexpr int EndlessRanking = 10;
-    VU5AdvanceNetwork::getInstance()->getRankList(GameDataUtils::serverParameterList(api::o_sort, {{"sort_id", EndlessRanking}}),
-                                                  this, &VU5ForeverRankPanel::HTTP_RECEIVE_ForeverList);
+    VU5AdvanceNetwork::getInstance()->getRankList(
+        GameDataUtils::serverParameterList(api::o_sort, {{"sort_id", EndlessRanking}}), this,
+        &VU5ForeverRankPanel::HTTP_RECEIVE_ForeverList);
 }
 
 void VU5ForeverRankPanel::HTTP_RECEIVE_ForeverList(const Document& document, const std::string&) {

@@ -1,0 +1,166 @@
+#include "panels/chapter/VU5ChapterPanel.h"
+
+#include "app/ids/BattleIds.h"
+#include "app/ids/UnitIds.h"
+#include "framework/ShowWindowNotificationData.h"
+#include "panels/endless/VU5ForeverPanel.h"
+#include "server/battle/Standings.h"
+#include "support/SignedInGame.h"
+
+using server::Currency;
+
+namespace {
+
+/// A player who has three stars on the first stages of the first chapter, on a screen that shows panels.
+class Campaigner : public SignedInGame {
+public:
+    explicit Campaigner(int perfectStages) {
+        change([&](server::Ledger& ledger) {
+            for (int stage = 0; stage < perfectStages; ++stage)
+                ledger.progress.recordScore(difficulties::Normal, 0, stage, 10);
+        });
+    }
+
+    void change(const std::function<void(server::Ledger&)>& function) {
+        withLedger(function);
+        signIn();
+        hostPanels(currentLayer(), PanelHost::Camp);
+    }
+
+    void hold(Currency currency, int amount) {
+        change([&](server::Ledger& ledger) {
+            ledger.wallet.spend(currency, ledger.wallet.get(currency));
+            ledger.wallet.add(currency, amount);
+        });
+    }
+
+    void withRole(const std::function<void(server::Role&)>& function) {
+        server().withWorld([&](server::World& world) { function(*world.roles().front()); });
+    }
+
+    void openChapter(int difficulty) {
+        auto* panel = make<VU5ChapterPanel>();
+        panel->setData(0, difficulty);
+        openPanel(panel, PanelHost::Camp);
+        wait(0.1);
+    }
+};
+
+TEST(ChapterPanel, OpensOnlyTheStagesReachedAndStartsTheirFight) {
+    Campaigner game{5};
+    game.openChapter(difficulties::Normal);
+    ASSERT_TRUE(game.run(R"(
+        tap stage6
+        expect hidden btn1
+        tap stage5
+        expect visible "·六 普通"
+        tap btn1
+        expect request t_fight chapter_id=0 stage_id=5 mode_id=0 passcase=10
+        expect scene 213)"));
+}
+
+TEST(ChapterPanel, RefusesAFightThatIsNotAllowed) {
+    const struct {
+        int difficulty, food, score, fightsUsed;
+        const char* warning;
+    } cases[] = {{difficulties::Normal, 5, 10, 0, "体力不足"},
+                 {difficulties::Elite, 99, 8, 0, "三星"},
+                 {difficulties::Elite, 99, 10, 3, "次数已用完"}};
+    for (const auto& [difficulty, food, score, fightsUsed, warning] : cases) {
+        Campaigner game{4};
+        game.withLedger(
+            [&](server::Ledger& ledger) { ledger.progress.recordScore(difficulties::Normal, 0, 4, score); });
+        game.withRole([&](server::Role& role) {
+            for (int fight = 0; fight < fightsUsed; ++fight)
+                server::countFight(role, difficulty, 0, 4);
+        });
+        game.hold(Currency::Food, food);
+        game.openChapter(difficulty);
+        EXPECT_TRUE(game.run(fmt::format("tap stage4\ntap btn1\nexpect visible \"{}\"", warning)));
+        EXPECT_TRUE(game.requests("t_fight").empty());
+    }
+}
+
+TEST(ChapterPanel, SellsAtMostThreeFightsADay) {
+    Campaigner game{4};
+    game.withRole([](server::Role& role) {
+        for (int fight = 0; fight < 3; ++fight)
+            server::countFight(role, difficulties::Elite, 0, 2);
+    });
+    game.hold(Currency::Diamond, 100);
+    game.openChapter(difficulties::Elite);
+    ASSERT_TRUE(game.run(R"(
+        tap stage2
+        expect visible "0 / 3"
+        tap buyTimeBtn
+        tap buy1Btn
+        expect request s_buyfight stage_id=2 add_fight=1 re_diamond=30
+        tap buyTimeBtn
+        tap buy3Btn
+        expect visible "最多购买3次")"));
+
+    game.restart();
+    game.change([](server::Ledger&) {});
+    game.openChapter(difficulties::Elite);
+    EXPECT_TRUE(game.run("tap stage2\nexpect visible \"1 / 3\""));
+    EXPECT_EQ(playerInfo().getDiamond(), 70);
+}
+
+TEST(ChapterPanel, TheChallengeShowsTheOwnRankAndTheRanking) {
+    Campaigner game{4};
+    game.server().withWorld([](server::World& world) {
+        server::Ranking ranking = server::Ranking::ofChallenge(world, 0, 2);
+        ranking.record(*world.roles().front(), 12);
+        server::Role& rival = world.createRole();
+        rival.profile()["nickname"] = "一位名字很长的对手";
+        ranking.record(rival, 1500);
+    });
+    game.openChapter(difficulties::Challenge);
+    EXPECT_TRUE(game.run(R"(
+        expect visible "一位名..."
+        tap stage1
+        expect hidden btn1
+        tap stage2
+        expect visible "12波"
+        expect visible "第2名"
+        tap rankBtn
+        expect visible "1.5K")"));
+}
+
+TEST(ChapterPanel, PreviewsAtMostFiveMonstersWithTheBossLast) {
+    const TestEngine engine;
+    global().stageMonsters[0] = {{{1, 5}, {2, 90, true}, {3, 7}, {4, 7}, {5, 1}, {6, 99}, {7, 2}}};
+    EXPECT_EQ(getMonsterEachStage(0, 0, 0), (StagePreview{{6, 99}, {1, 5}, {3, 7}, {4, 7}, {2, 90, true}}));
+    global().initInfo();
+    EXPECT_EQ(getMonsterEachStage(2, 8, difficulties::Challenge).back(), (PreviewMonster{unit::WaterDragon, 1, true}));
+}
+
+TEST(EndlessPanel, PaysABoxOnceAndLimitsTheFightsOfADay) {
+    Campaigner game{12};
+    storedSettings().setBool(playerInfo().settingKey("guideForever"), true);
+    game.withRole([](server::Role& role) {
+        server::Ranking::ofEndlessRound(role.world(), server::endlessRound(role.world())).record(role, 7);
+    });
+    const int diamonds = playerInfo().getDiamond();
+    openPanel<VU5ForeverPanel>(PanelHost::Camp);
+    ASSERT_TRUE(game.run(R"(
+        until visible "本轮最好成绩：7波"
+        tap rewardBg
+        tap "确定"
+        tap "确定"
+        tap rewardBg
+        expect visible "达到要求"
+        tap rankBtn
+        expect visible battleNum
+        tap backBtn
+        tap battleBtn
+        expect scene 213)"));
+
+    game.restart();
+    game.change([](server::Ledger&) {});
+    openPanel<VU5ForeverPanel>(PanelHost::Camp);
+    EXPECT_TRUE(game.run("until visible \"2/3\""));
+    EXPECT_EQ(playerInfo().getDiamond(), diamonds + 10);
+}
+
+} // namespace
