@@ -928,7 +928,7 @@ public:
     void createDragon(VU5UnitLayer* owner, int type, Point point);
     VU5UnitLayer* createDragonGhost(VU5UnitLayer* dragon, int type, Point point);
     void dragonGhostLogic(VU5UnitLayer* dragon);
-    void fireDragon(VU5UnitLayer* breather, VU5UnitLayer* target, int ballType, float factor);
+    void fireDragon(VU5UnitLayer* breather, VU5UnitLayer* target, int ballType, float factor, bool noDragonSkills);
     void fireDragonLaser(VU5UnitLayer* dragon);
     void fireDragonUltraSkill(VU5UnitLayer* dragon);
     void fireAirBomb(VU5UnitLayer* host, VU5UnitLayer* target, float scale, float damage, float lifetime);

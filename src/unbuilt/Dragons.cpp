@@ -14,7 +14,7 @@ void VU5BattleLayer::dragonGhostLogic(VU5UnitLayer*) {
     unbuilt();
 }
 
-void VU5BattleLayer::fireDragon(VU5UnitLayer*, VU5UnitLayer*, int, float) {
+void VU5BattleLayer::fireDragon(VU5UnitLayer*, VU5UnitLayer*, int, float, bool) {
     unbuilt();
 }
 

@@ -134,6 +134,13 @@ constexpr int Blast = 8;
 constexpr int Blow = 9;
 } // namespace damageKinds
 
+/// The sound of a hit, for VU5Sound::hitSound.
+namespace hitSounds {
+constexpr int Beam = 1;
+constexpr int Fire = 8;
+constexpr int Arrow = 13;
+} // namespace hitSounds
+
 /// The hit area of a projectile.
 namespace hitShapes {
 constexpr int OfKind = 0;

@@ -10,7 +10,10 @@ constexpr int SelfHeal = 3;
 constexpr int Swift = 4;
 constexpr int Tough = 5;
 constexpr int Assault = 6;
+constexpr int Fury = 7;
 constexpr int Dodge = 8;
+constexpr int MagicWard = 9;
+constexpr int Unstoppable = 10;
 constexpr int Count = 11;
 } // namespace ability
 

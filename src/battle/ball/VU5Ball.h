@@ -21,6 +21,8 @@ public:
     void logicThead();
     /// Null is ignored.
     VU5Ball* setHost(VU5UnitLayer* unit);
+    /// The unit it belongs to, while that is there.
+    VU5UnitLayer* getHost() const { return followsHost ? host.get() : nullptr; }
     /// Pixels per second.
     int getSpeed() const;
     Rect getRect() const;
@@ -39,6 +41,19 @@ public:
     void cantMirrorThread();
     void blackFrostThread();
     void delayExplode(float seconds);
+    /// Ends it after so many ticks.
+    void setLifetime(float ticks) {
+        hasLifetime = true;
+        lifetime = ticks;
+    }
+    /// Lets it fly on through those it hits, and hit them again after so many ticks.
+    void keepHitRecords(int period) {
+        keepsHitRecords = true;
+        hitRecordPeriod = period;
+    }
+    /// Steps for an action sequence that wake the ball and end it.
+    Action* wakeStep();
+    Action* endStep();
 
     // Pictures (ball/BallPictures.cpp)
 

@@ -34,4 +34,9 @@ struct VU5Statistics {
     float totemDamage = 0;     ///< 31
     float lightningDamage = 0; ///< 32: thunder totems and the jumps of chains
     float chainHealing = 0;    ///< 33
+
+    // Of a side, and only in the damage test.
+    float sporeDamage = 0;
+    float icePieceDamage = 0;
+    float piranhaDamage = 0;
 };

@@ -110,8 +110,10 @@ struct ExposureState {
     int remitFlat = 0;
     float remitBonus = 0; ///< from a guard's shared shield wall
     int armourBreak = 0;
-    float defenseCut = 0; ///< defence is divided by 1 + this
-    float coldWeakness = 0;
+    float defenseCut = 0;      ///< defence is divided by 1 + this
+    float coldWeakness = 0;    ///< share by which ice hurts it more, near a frost dragon
+    float frostBloodCount = 0; ///< toward the next bite of that dragon's cold
+    bool bladePursued = false; ///< a fly blade has followed it out of reach once
     float auraDamageRate = 0;
     int crashCount = 0; ///< knock-backs suffered
     int holyBeatCount = 0;
@@ -156,6 +158,7 @@ struct ActionState {
     bool attackInProgress = false;
     bool attackQueued = false; ///< the attack animation plays once more
     bool chopping = false;
+    bool fastShot = false;      ///< while it looses a volley, whose shots fly faster
     bool noAttackLimit = false; ///< a monster that attacks without being taunted
     int pendingStrikes = 0;     ///< follow-up strikes that need no waiting
     float dispatchCooldown = 0; ///< the pause between two falling stars

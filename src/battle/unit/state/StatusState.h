@@ -98,9 +98,9 @@ struct DominanceState {
     float charmDamage = 0;
     bool mindControlled = false;
     float mindControlTime = 0;
-    float convertProgress = 0;
+    float convertProgress = 0; ///< treatments that a poisoned watcher has had
     float convertHits = 0;
-    float convertHitsNeeded = 0;
+    float convertHitsNeeded = 3;
     float mineTime = 0; ///< until a converted unit changes back
 };
 
