@@ -12,6 +12,7 @@ ActionTable allActions() {
     addTavernActions(actions);
     addPrizeActions(actions);
     addPaymentActions(actions);
+    addCampActions(actions);
     addChapterActions(actions);
     addEndlessActions(actions);
     return actions;

@@ -10,6 +10,9 @@ public:
     virtual bool init(Ref* data = nullptr);
     void addElementToWidget(Node* element) { rootWidget->addChild(element); }
 
+    /// For a panel that hands the tutorial back to its screen.
+    void repeatFirstEnter() { onFirstEnter(); }
+
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;

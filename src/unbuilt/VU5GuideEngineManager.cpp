@@ -8,11 +8,3 @@ void VU5GuideEngineManager::showTipPic(int, Node*, float) {
 void VU5GuideEngineManager::hideTipPic() {
     unbuilt();
 }
-
-void VU5GuideEngineManager::showGuideTipTalk(const std::string&, Point, Node*, int, int) {
-    unbuilt();
-}
-
-void VU5GuideEngineManager::hideGuideTipTalk() {
-    unbuilt();
-}

@@ -28,13 +28,10 @@ constexpr int NoFightsLeftText = 412;
 constexpr int StageLockedText = 414;
 constexpr int NeedsThreeStarsText = 415;
 
-constexpr int TeachingStages = 3;
-constexpr int TutorialFinished = 11;
-
 /// The teaching stages hand out their units beforehand, so that the lessons can use them.
 std::string unitsToGrant(int chapter, int stage) {
     std::vector<std::string> entries;
-    if (chapter == 0 && stage < TeachingStages)
+    if (chapter == 0 && stage < VU5ChapterPanel::TeachingStages)
         for (const int type : VU5LootData::getTowerUnlock(stage))
             if (towerInfo().getTowerLevel(type) == 0)
                 entries.push_back(fmt::format("{}:1", type));
@@ -128,10 +125,8 @@ void VU5ChapterPanel::HTTP_RECEIVE_BEFORE_BATTLE(const Document& document, const
         leaveForBattle(*this, battleMode::Story, difficult, chapterIndex, stageIndex);
 
     if (chapterIndex == 0 && difficult == difficulties::Normal && stageIndex == TeachingStages &&
-        chapterInfo().getEachChapterPassNumber(difficulties::Normal, 0) >= TeachingStages) {
-        global().guideStepIndex = TutorialFinished;
-        storedSettings().setInt(playerInfo().settingKey("guideStepIndex"), TutorialFinished);
-    }
+        chapterInfo().getEachChapterPassNumber(difficulties::Normal, 0) >= TeachingStages)
+        storeGuideProgress(guideProgress::Finished);
 }
 
 /// It begins at once, with no loading screen, under the opening story.

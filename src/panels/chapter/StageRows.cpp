@@ -21,7 +21,6 @@ constexpr int DiamondText = 423;
 constexpr int PvpCoinText = 424;
 constexpr int GemCrabsText = 1564;
 constexpr int MostMonstersShown = 5;
-constexpr int TeachingStages = 3;
 
 /// Lays cells out from left to right.
 class CellRow {

@@ -13,6 +13,7 @@
 #include "panels/common/PanelSteps.h"
 #include "panels/common/RuleText.h"
 #include "panels/common/VU5ResBar.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 #include "unbuilt/LaterPanels.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
@@ -153,6 +154,7 @@ void VU5ChapterPanel::processStageWhenJump() {
 
 void VU5ChapterPanel::clickBackBtn() {
     beforeHide();
+    guide().hidePointer();
     notifications().post(notification::ExitChapterPanelAfterJump, make<NumberRecord>(0));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/BasePanel.h"
 #include "net/Reply.h"
 #include "panels/chapter/DailyFights.h"
+#include "scenes/guide/VU5GuideComponent.h"
 #include "tables/waves/StagePreview.h"
 
 class NetJasonStruct;
@@ -11,9 +12,9 @@ class VU5ResBar;
 
 /// One chapter of the campaign: the road of its twelve stages on a difficulty, and for a chosen stage the page from
 /// which it is fought or swept. The fourth difficulty is the challenge, in which boss stages are fought for a score.
-class VU5ChapterPanel : public BasePanel {
+class VU5ChapterPanel : public BasePanel, public VU5GuideComponent {
 public:
-    VU5ChapterPanel() : BasePanel{PanelName::Chapter} {}
+    VU5ChapterPanel() : BasePanel{PanelName::Chapter}, VU5GuideComponent{"VU5ChapterPanel"} {}
 
     /// Call it before the panel is shown.
     void setData(int chapter, int difficulty);
@@ -27,6 +28,9 @@ public:
     int getChapterIndex() const { return chapterIndex; }
     int getStageIndex() const { return stageIndex; }
     int getDifiicult() const { return difficult; }
+
+    /// The first stages of the first chapter teach the game.
+    static constexpr int TeachingStages = 3;
 
 private:
     struct Jump {
@@ -53,6 +57,10 @@ private:
     int dailyLimit() const;
     bool hasDailyLimit() const;
     bool hasFightLeft(int stage) const { return !hasDailyLimit() || dailyFights().left(stage, dailyLimit()) > 0; }
+
+    // ChapterTutorial.cpp
+    void onFirstShow() override;
+    void guideProcess(const VU5GuideData& step) override;
 
     // The road: ChapterRoad.cpp
     void initChapterRoad();

@@ -13,6 +13,7 @@
 #include "panels/common/RuleText.h"
 #include "panels/common/VU5ResBar.h"
 #include "panels/endless/VU5ForeverRankPanel.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
 #include "util/VU5Sound.h"
@@ -26,12 +27,24 @@ constexpr int RulesText = 689;
 constexpr int FightsTodayText = 690;
 constexpr int BoxNotEarnedText = 691;
 constexpr int BestScoreText = 692;
+constexpr int RankingTipText = 693;
+constexpr int BoxTipText = 694;
+constexpr int BattleTipText = 695;
 constexpr int WavesText = 766;
 constexpr int DescriptionText = 1451;
 constexpr int WeekPrizeText = 1452;
 constexpr int NextBoxText = 1457;
 constexpr int RewardsTitleText = 1682;
 constexpr int RewardsText = 1683;
+
+std::string tutorialSeenKey() {
+    return playerInfo().settingKey("guideForever");
+}
+
+void hideTutorialTip() {
+    guide().hidePointer();
+    guide().hideGuideTipTalk();
+}
 
 void announce(const std::string& picture, const std::string& name, int amount) {
     if (AlertView* alert = showAlert({.type = AlertPanelType::Reward, .fontSize = GameConfig::FONT_SIZE_XL})) {
@@ -47,7 +60,11 @@ void VU5ForeverPanel::initPanel() {
     useLayout("foreverPanel.csb");
     auto* bar = make<VU5ResBar>();
     ui.node("p")->addChild(bar);
-    bar->getBackButton()->onClick([this] { onCloseBtnClicked(); });
+    bar->onPurchase = hideTutorialTip;
+    bar->getBackButton()->onClick([this] {
+        hideTutorialTip();
+        onCloseBtnClicked();
+    });
 
     ui.setText("text", allText(DescriptionText));
     ui.setText("needWave", allText(NextBoxText));
@@ -118,13 +135,38 @@ void VU5ForeverPanel::updatePrizeLayout(int diamonds, int pvpCoins) {
     ui.setVisible("pp2", diamonds > 0 || pvpCoins > 0);
 }
 
+void VU5ForeverPanel::onFirstShow() {
+    constexpr int FirstEndlessStep = 44;
+    if (!storedSettings().getBool(tutorialSeenKey()) && joinGuide())
+        guide().start(FirstEndlessStep);
+}
+
+/// Two remarks that a tap anywhere dismisses, and then a finger on the battle button.
+void VU5ForeverPanel::guideProcess(const VU5GuideData& step) {
+    enum Step { ExplainRanking = 1, ExplainBox, PointAtBattle };
+    const auto explain = [this](const char* node, int textRow, Point offset) {
+        const Point point = guide().placeOf(ui.node(node));
+        guide().showGuideTipTalk(allText(textRow), point + offset, this, guidePosition::Right);
+        return point;
+    };
+    if (step.subSeq == PointAtBattle) {
+        guide().showPointer(explain("battleBtn", BattleTipText, {2.5, 0}), this);
+        storedSettings().setBool(tutorialSeenKey(), true);
+        return;
+    }
+    guide().pointAt(ui.node("p"), step.subSeq == ExplainRanking ? explain("rankBtn", RankingTipText, {0, 5}) : explain("rewardBg", BoxTipText, {10, 0}));
+    guide().hideFinger();
+}
+
 void VU5ForeverPanel::showPopup(const std::string& title, int bodyText) {
+    hideTutorialTip();
     ui.setText("pvpRulePanel/title", title);
     showRuleText(ui.get<ScrollView>("ruleList"), allText(bodyText));
     ui.setVisible("pvpRulePanel", true);
 }
 
 void VU5ForeverPanel::showRankEvent() {
+    hideTutorialTip();
     if (BasePanel* ranking = BasePopupPanel::getInstance()->getShowingPanel(PanelName::ForeverRank))
         ranking->beforeHide();
     else

@@ -2,12 +2,13 @@
 
 #include "framework/BasePanel.h"
 #include "net/Reply.h"
+#include "scenes/guide/VU5GuideComponent.h"
 
 /// The gate of the endless mode: the player's score in this round, the box that the next score earns, and the fights
 /// left today. The server decides all thresholds and prizes.
-class VU5ForeverPanel : public BasePanel {
+class VU5ForeverPanel : public BasePanel, public VU5GuideComponent {
 public:
-    VU5ForeverPanel() : BasePanel{PanelName::Forever} {}
+    VU5ForeverPanel() : BasePanel{PanelName::Forever}, VU5GuideComponent{"VU5ForeverPanel"} {}
 
 private:
     void initPanel() override;
@@ -18,6 +19,9 @@ private:
     void updateBox(ReplyValue state);
     /// Shows what last week's rank has earned.
     void updatePrizeLayout(int diamonds, int pvpCoins);
+
+    void onFirstShow() override;
+    void guideProcess(const VU5GuideData& step) override;
 
     void showPopup(const std::string& title, int bodyText);
     void showRankEvent();

@@ -22,9 +22,6 @@
 
 namespace {
 
-/// The camp is the player's home once the teaching battles are behind them.
-constexpr int TeachingStages = 3;
-
 VU5ChapterPanel* makeFirstChapterPanel() {
     auto* panel = make<VU5ChapterPanel>();
     panel->setData(0, difficulties::Normal);
@@ -84,7 +81,7 @@ void VU5GameLoad::enterPlay() {
     global().sdkHandle->submitRoleInfo(playerInfo().oldUser);
     AndroidManager::AntiAddictionLogin();
     QuickSDK::callFunction(channelFunction::EnteredGame);
-    if (stagesPassed >= TeachingStages)
+    if (stagesPassed >= VU5ChapterPanel::TeachingStages)
         enterCamp();
     else if (stagesPassed > 0)
         openFirstChapter();
