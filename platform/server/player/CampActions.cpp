@@ -25,9 +25,13 @@ Json warState(Call& call) {
 void addCampActions(ActionTable& actions) {
     actions.add(api::j_getinfo, [](Call&) -> Json { return {{"boss_id", 0}}; });
     actions.add(api::l_ldrawiteminfo, endedEvent);
-    actions.add(api::h_getme, [](Call& call) { return endedEvent(call).merge({{"money", 0}, {"info", Json::array()}}); });
+    actions.add(api::h_getme, [](Call& call) {
+        return endedEvent(call).merge({{"money", 0}, {"info", Json::array()}});
+    });
     actions.add(api::i_getmeinfo, warState);
-    actions.add(api::i_tosignup, [](Call& call) -> Json { return {{"sign_up", call.role().record("war")["sign_up"] = SignedUp}}; });
+    actions.add(api::i_tosignup, [](Call& call) -> Json {
+        return {{"sign_up", call.role().record("war")["sign_up"] = SignedUp}};
+    });
 }
 
 } // namespace server

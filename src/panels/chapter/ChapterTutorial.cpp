@@ -44,7 +44,9 @@ void VU5ChapterPanel::guideProcess(const VU5GuideData& step) {
     guide().hideGuideTipTalk();
     const int passed = stagesPassed();
     Button* nextStage = difficult == difficulties::Normal ? getNodeButton(passed) : nullptr;
-    const auto say = [this](int row, Point point, int position) { guide().showGuideTipTalk(allText(row), point, this, position); };
+    const auto say = [this](int row, Point point, int position) {
+        guide().showGuideTipTalk(allText(row), point, this, position);
+    };
     const bool finished = global().guideStepIndex == guideProgress::Finished;
 
     if (step.subSeq <= OpenStage && !nextStage) {

@@ -154,7 +154,8 @@ void VU5ForeverPanel::guideProcess(const VU5GuideData& step) {
         storedSettings().setBool(tutorialSeenKey(), true);
         return;
     }
-    guide().pointAt(ui.node("p"), step.subSeq == ExplainRanking ? explain("rankBtn", RankingTipText, {0, 5}) : explain("rewardBg", BoxTipText, {10, 0}));
+    guide().pointAt(ui.node("p"), step.subSeq == ExplainRanking ? explain("rankBtn", RankingTipText, {0, 5})
+                                                                : explain("rewardBg", BoxTipText, {10, 0}));
     guide().hideFinger();
 }
 

@@ -98,7 +98,8 @@ bool always(const VU5PlayerInfo&) {
 
 constexpr SideButton sideButtons[] = {
     {"questBtn", PanelName::Quest, [](const VU5PlayerInfo& player) { return !player.questEnd; }},
-    {"loadRewardBtn", PanelName::None, [](const VU5PlayerInfo& player) { return player.prizeType == PrizeState::SevenDaySignIn; }},
+    {"loadRewardBtn", PanelName::None,
+     [](const VU5PlayerInfo& player) { return player.prizeType == PrizeState::SevenDaySignIn; }},
     {"noticeBtn", PanelName::None, always},
     {"limitActivityBtn", PanelName::LimitActivity, whileSet<&RedDotState::lmtInTime>},
     {"limitActivityBtn2", PanelName::Shop, whileSet<&RedDotState::festInTime>},
@@ -207,7 +208,8 @@ void VU5CampLayer::initSideButtons() {
     for (const SideButton& button : sideButtons)
         if (const PanelName panel = button.panel; panel != PanelName::None)
             onPress(button.name, [panel] { openFeature(panel, panel != PanelName::Shop && panel != PanelName::Pay); });
-    onPress("loadRewardBtn", [] { playerInfo().update7DaysPanel(playerInfo().get7DaysRewards(), playerInfo().get7DaysSign()); });
+    onPress("loadRewardBtn",
+            [] { playerInfo().update7DaysPanel(playerInfo().get7DaysRewards(), playerInfo().get7DaysSign()); });
     resetBtns();
 }
 

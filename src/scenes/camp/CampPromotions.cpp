@@ -35,8 +35,8 @@ constexpr int LegendQuality = 4;
 constexpr float LineHeight = 32;
 
 int secondsLeft(ReplyValue event) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{event["stop_time"].toInt()} - event["now_time"].toInt(), 0,
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{event["stop_time"].toInt()} - event["now_time"].toInt(), 0, std::numeric_limits<int>::max()));
 }
 
 Text* addPropertyLine(const NodeIndex& panel, int id, int value, Point place) {
@@ -88,7 +88,8 @@ void VU5CampLayer::initPromotions() {
     ui.onTap("rebatePanel/exit", this, &VU5CampLayer::hideNewRebatePanel, sound::Silent);
 
     onPress("firstPayBtn", [this] { showFirstPayPanel(); });
-    ui.onTap("detailLayout/closeEvent", [this] { showSidePanel(); }, sound::Silent);
+    ui.onTap(
+        "detailLayout/closeEvent", [this] { showSidePanel(); }, sound::Silent);
     onPress("detailLayout/chooseBtn", [this] { showPayPanel(); });
 }
 
@@ -132,8 +133,9 @@ void VU5CampLayer::updateFloorPanel(int needKeys, int equipId, int drawCount) {
 }
 
 void VU5CampLayer::floorTimeThread() {
-    ui.setText("floorLayout/t1", floorRemainSeconds > 0 ? allText(TimeLeftText) + GameDataUtils::serverTime2DSD(--floorRemainSeconds)
-                                                        : allText(EventOverText));
+    ui.setText("floorLayout/t1", floorRemainSeconds > 0
+                                     ? allText(TimeLeftText) + GameDataUtils::serverTime2DSD(--floorRemainSeconds)
+                                     : allText(EventOverText));
 }
 
 void VU5CampLayer::hideFloorPanel() {
@@ -171,8 +173,9 @@ void VU5CampLayer::updateNewRabates(ReplyValue tiers) {
 }
 
 void VU5CampLayer::timeLabelThread() {
-    ui.setText("countDown", rebateRemainSeconds > 0 ? GameDataUtils::serverTime2DSD(--rebateRemainSeconds) + allText(UntilEndText)
-                                                    : allText(EventOverText));
+    ui.setText("countDown", rebateRemainSeconds > 0
+                                ? GameDataUtils::serverTime2DSD(--rebateRemainSeconds) + allText(UntilEndText)
+                                : allText(EventOverText));
 }
 
 void VU5CampLayer::hideNewRebatePanel() {
@@ -212,8 +215,9 @@ void VU5CampLayer::showPayPanel() {
 }
 
 void VU5CampLayer::freeDiamondEvent() {
-    AlertView* offer = confirm({.text = allText(FreeDiamondsText) + allText(FreeDiamondsHowText), .fontSize = GameConfig::FONT_SIZE_L},
-                               this, [] { PlatformManager::GetCurrentPlatformManager()->openQQURL(); });
+    AlertView* offer =
+        confirm({.text = allText(FreeDiamondsText) + allText(FreeDiamondsHowText), .fontSize = GameConfig::FONT_SIZE_L},
+                this, [] { PlatformManager::GetCurrentPlatformManager()->openQQURL(); });
     Node* paper = NodeIndex{offer}.node("bg");
     auto* diamond = make<Sprite>("TopUIDiamond.png");
     diamond->setScale(0.6f);

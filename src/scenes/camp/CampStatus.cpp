@@ -76,7 +76,8 @@ void VU5CampLayer::updateToolBar() {
 
 void VU5CampLayer::initFightRedPoint() {
     ui.setVisible("fightBtn/redPoint", storedSettings().getInt(mapVisitKey(), -1) != wallClock().localDate().tm_yday);
-    ui.node("bossAppearText")->runAction(act::repeatForever(act::sequence(act::fadeTo(0.5f, 180), act::fadeTo(0.5f, 255))));
+    ui.node("bossAppearText")
+        ->runAction(act::repeatForever(act::sequence(act::fadeTo(0.5f, 180), act::fadeTo(0.5f, 255))));
     keepTurning(ui.node("questGlow"));
 }
 
@@ -97,7 +98,9 @@ void VU5CampLayer::initNoticeAndBuffs() {
     showRuleText(ui.get<ScrollView>("noticePanel/ruleList"), global().campNotice);
     onPress("noticeBtn", [this] { showSidePanel("noticePanel"); });
     ui.onTap("noticePanel/exit", [this] { showSidePanel(); });
-    ui.onTap("qqBtn", [] { PlatformManager::GetCurrentPlatformManager()->openQQURL(); })->setVisible(global().qqEntryOpen);
+    ui.onTap("qqBtn", [] {
+          PlatformManager::GetCurrentPlatformManager()->openQQURL();
+      })->setVisible(global().qqEntryOpen);
     showSidePanel(std::exchange(global().noticePending, false) ? "noticePanel" : "");
 }
 

@@ -22,7 +22,8 @@ constexpr int SignedUp = 10;
 void showRules(ScrollView* list, const std::string& rules) {
     constexpr float Width = 330;
     list->removeAllChildren();
-    Label* label = makeLabel(rules, {.size = 17, .color = {255, 238, 211}, .outline = {72, 40, 2}, .width = Width, .anchor = {0, 1}}, list);
+    Label* label = makeLabel(
+        rules, {.size = 17, .color = {255, 238, 211}, .outline = {72, 40, 2}, .width = Width, .anchor = {0, 1}}, list);
     const float height = std::max(label->getContentSize().height, list->getContentSize().height);
     list->setInnerContainerSize({Width, height});
     label->setPositionY(height);
@@ -36,7 +37,8 @@ std::string countdown(int seconds) {
 
 void VU5CampLayer::initServiceWar() {
     onPress("serviceWarBtn", [this] { getServiceInfo(); });
-    ui.onTap("serviceWarPanel", [this] { showSidePanel(); }, sound::Silent);
+    ui.onTap(
+        "serviceWarPanel", [this] { showSidePanel(); }, sound::Silent);
     ui.onTap("signBtn", this, &VU5CampLayer::jump2ServiceWarJoinPanel, sound::Silent);
     ui.onTap("watchBtn", this, &VU5CampLayer::jump2ServiceWarWatchPanel, sound::Silent);
 }

@@ -55,7 +55,8 @@ std::optional<int> sectionToResume(int progress) {
 void claimSevenDayPrize() {
     constexpr int LastDay = 6;
     VU5PlayerInfo& player = playerInfo();
-    if (player.prizeType == PrizeState::SevenDaySignIn && player.get7DaysSign() <= LastDay && std::exchange(player.canPrize, false))
+    if (player.prizeType == PrizeState::SevenDaySignIn && player.get7DaysSign() <= LastDay &&
+        std::exchange(player.canPrize, false))
         player.send7DaysSignNetwork();
 }
 

@@ -45,11 +45,38 @@ dialogueInfoData readDialogue(const Element& dialogue) {
 constexpr int GuidePortrait = 6;
 
 constexpr std::pair<std::string_view, int> portraits[] = {
-    {"炼金游侠", 1}, {"圣骑士", 2}, {"噬魂者", 3}, {"战士", 5}, {"蔷薇剑姬", 7}, {"小丑", 8}, {"剑士", 9}, {"神射手", 10},
-    {"卫士", 11}, {"巫师", 12}, {"祭司", 13}, {"村民", 14}, {"强盗", 15}, {"盗贼", 16}, {"村长", 17}, {"强盗首领", 18},
-    {"地精伐木公司雇员", 19}, {"死灵法师", 20}, {"咒术师", 21}, {"神偷", 22}, {"游侠", 23}, {"树精A", 24}, {"树精B", 24},
-    {"树精C", 24}, {"树精D", 24}, {"鱼人", 25}, {"树精长老", 26}, {"精灵龙", 27}, {"魔化首领", 28}, {"海盗大副", 29},
-    {"海盗酒鬼", 30}, {"海盗船长", 31},
+    {"炼金游侠", 1},
+    {"圣骑士", 2},
+    {"噬魂者", 3},
+    {"战士", 5},
+    {"蔷薇剑姬", 7},
+    {"小丑", 8},
+    {"剑士", 9},
+    {"神射手", 10},
+    {"卫士", 11},
+    {"巫师", 12},
+    {"祭司", 13},
+    {"村民", 14},
+    {"强盗", 15},
+    {"盗贼", 16},
+    {"村长", 17},
+    {"强盗首领", 18},
+    {"地精伐木公司雇员", 19},
+    {"死灵法师", 20},
+    {"咒术师", 21},
+    {"神偷", 22},
+    {"游侠", 23},
+    {"树精A", 24},
+    {"树精B", 24},
+    {"树精C", 24},
+    {"树精D", 24},
+    {"鱼人", 25},
+    {"树精长老", 26},
+    {"精灵龙", 27},
+    {"魔化首领", 28},
+    {"海盗大副", 29},
+    {"海盗酒鬼", 30},
+    {"海盗船长", 31},
 };
 
 } // namespace
@@ -59,7 +86,8 @@ std::vector<VU5GuideData> VU5ConfigDataManager::loadGuideInfo() {
     std::vector<VU5GuideData> steps;
     for (const Element& step : rootOf("guide.xml", document).children())
         steps.push_back({step.number("sequence"), step.text("instanceName"), step.number("subSeq"), step.text("text"),
-                         step.flag("finishImmediately"), step.number("section"), step.text("extraData"), step.flag("skip")});
+                         step.flag("finishImmediately"), step.number("section"), step.text("extraData"),
+                         step.flag("skip")});
     std::ranges::stable_sort(steps, {}, &VU5GuideData::sequence);
     return steps;
 }

@@ -17,7 +17,8 @@ void VU5GuideEngineManager::uninstall() {
 void VU5GuideEngineManager::registerComponent(VU5GuideComponent* component) {
     if (!component || !run.components.emplace(component->getComponentName(), component).second)
         return;
-    std::erase_if(run.finishedSteps, [&](int index) { return run.steps[index].instanceName == component->getComponentName(); });
+    std::erase_if(run.finishedSteps,
+                  [&](int index) { return run.steps[index].instanceName == component->getComponentName(); });
     if (run.pauseTag == guidePause::ScreenMissing && componentOf(run.requested) == component) {
         run.pauseTag = guidePause::None;
         nextStep(run.requested);

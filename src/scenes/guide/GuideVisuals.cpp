@@ -119,8 +119,13 @@ void VU5GuideEngineManager::showPointer(Point point, Node* parent, const std::st
     finger->setPosition(point);
     arrangeFinger(*finger, *makeLabel(text, {.size = GameConfig::FONT_SIZE_XXXL}, finger), position);
     finger->setScale(1.1f);
-    finger->runAction(act::repeatForever(
-        act::sequence(act::scaleTo(0.4f, 1), [self = Weak{this}] { if (self) self->figerWaveAnimate(); }, act::scaleTo(0.4f, 1.1f))));
+    finger->runAction(act::repeatForever(act::sequence(
+        act::scaleTo(0.4f, 1),
+        [self = Weak{this}] {
+            if (self)
+                self->figerWaveAnimate();
+        },
+        act::scaleTo(0.4f, 1.1f))));
     parent->addChild(finger, ZOrder);
 }
 
@@ -128,7 +133,8 @@ void VU5GuideEngineManager::figerWaveAnimate() {
     if (!fingerWave)
         return;
     fingerWave->stopAllActions();
-    fingerWave->runAction(act::sequence(act::show(), VU5Animate::animateWithSprite("fingerAnimate", 1, 5, 0.3f, false), act::hide()));
+    fingerWave->runAction(
+        act::sequence(act::show(), VU5Animate::animateWithSprite("fingerAnimate", 1, 5, 0.3f, false), act::hide()));
 }
 
 void VU5GuideEngineManager::hidePointer() {
@@ -173,7 +179,8 @@ void VU5GuideEngineManager::hideIntroduce() {
     remove(introduce);
 }
 
-void VU5GuideEngineManager::showGuideTipTalk(const std::string& text, Point point, Node* parent, int position, int zOrder) {
+void VU5GuideEngineManager::showGuideTipTalk(const std::string& text, Point point, Node* parent, int position,
+                                             int zOrder) {
     hideGuideTipTalk();
     auto* bubble = make<ImageView>("teachBg.png");
     Label* label = makeLabel("", {.size = 19}, bubble);

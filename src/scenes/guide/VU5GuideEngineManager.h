@@ -57,7 +57,9 @@ public:
     int getPauseTag() const { return run.pauseTag; }
     const std::string& getPauseData() const { return run.pauseData; }
 
-    void setStepFinishHandler(std::function<void(const VU5GuideData&)> handler) { run.onStepFinished = std::move(handler); }
+    void setStepFinishHandler(std::function<void(const VU5GuideData&)> handler) {
+        run.onStepFinished = std::move(handler);
+    }
     void setGuideFinishHandler(std::function<void()> handler) { run.onFinished = std::move(handler); }
 
     /// A negative index counts from the end. Null when there is no such step.
@@ -84,7 +86,8 @@ public:
     Rect getMaskedArea() const { return maskedArea; }
     bool isMaskedAreaTouched(Point point) const { return maskedArea != Rect{} && maskedArea.contains(point); }
 
-    void showPointer(Point point, Node* parent = nullptr, const std::string& text = {}, int position = guidePosition::Right);
+    void showPointer(Point point, Node* parent = nullptr, const std::string& text = {},
+                     int position = guidePosition::Right);
     void hidePointer();
     /// Leaves the ripple under it.
     void hideFinger();

@@ -23,10 +23,18 @@ struct Loop {
 };
 
 constexpr Loop loops[] = {
-    {"redL redC redR", 0, "redFlag", 6, 0.5f}, {"blueL buleR", 0, "blueFlag", 6, 0.5f}, {"sheep", 6, "sheep", 7, 2.5f},
-    {"vortex", 0, "vortex", 11, 2.5f},         {"shipwave", 0, "shipwave", 5, 1.5f},    {"cattle", 2, "cattle", 19, 1.5f},
-    {"fallswave", 4, "fallswave", 3, 0.5f},    {"falls", 6, "falls", 7, 1.5f},          {"bear1", 0, "bear", 7, 0.5f},
-    {"bear2 bear3", 0, "restingBear", 9, 1},   {"lwave", 16, "lwave", 8, 1},            {"ahuiwen", 26, "lightw", 8, 0.75f},
+    {"redL redC redR", 0, "redFlag", 6, 0.5f},
+    {"blueL buleR", 0, "blueFlag", 6, 0.5f},
+    {"sheep", 6, "sheep", 7, 2.5f},
+    {"vortex", 0, "vortex", 11, 2.5f},
+    {"shipwave", 0, "shipwave", 5, 1.5f},
+    {"cattle", 2, "cattle", 19, 1.5f},
+    {"fallswave", 4, "fallswave", 3, 0.5f},
+    {"falls", 6, "falls", 7, 1.5f},
+    {"bear1", 0, "bear", 7, 0.5f},
+    {"bear2 bear3", 0, "restingBear", 9, 1},
+    {"lwave", 16, "lwave", 8, 1},
+    {"ahuiwen", 26, "lightw", 8, 0.75f},
 };
 
 Action* frames(const char* name, int last, float seconds) {
@@ -65,7 +73,8 @@ void animateMapScenery(const NodeIndex& map) {
     loop(map, "rabbit2", 0, sequence(delay(20), show(), frames("rabbit", 30, 2.5f), hide()));
     loop(map, "hun", 0, sequence(spawn(frames("hun", 16, 2.5f), moveBy(2.5f, {-50, 100})), moveBy(0, {50, -100})));
     loop(map, "bear1", 0,
-         sequence(delay(30), show(), moveTo(3, {1111.81, 1114.52}), moveTo(3, {1214.71, 1191.19}), place({1029.09, 1183.11}), hide()));
+         sequence(delay(30), show(), moveTo(3, {1111.81, 1114.52}), moveTo(3, {1214.71, 1191.19}),
+                  place({1029.09, 1183.11}), hide()));
 
     for (const char* cloud : {"cloudMove1", "cloudBg5", "cloudBg6"})
         drift(map.node(cloud), 0.5f);

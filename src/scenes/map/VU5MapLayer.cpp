@@ -33,9 +33,9 @@ enum Step { PointAtCamp = 1, GoToCamp, PointAtChapter, OpenChapter };
 constexpr struct {
     Point arrow;
     Point offset;
-} views[] = {{{354, 240}, {0, 0}},        {{300, 460}, {0, 0}},      {{860, 435}, {0, 0}},
-             {{692, 555}, {0, 0}},        {{633, 810}, {0, -467}},   {{294, 850}, {0, -467}},
-             {{384, 1190}, {-3, -644}},   {{773, 1200}, {-15, -644}}, {{1253, 1150}, {-550, -643}},
+} views[] = {{{354, 240}, {0, 0}},        {{300, 460}, {0, 0}},        {{860, 435}, {0, 0}},
+             {{692, 555}, {0, 0}},        {{633, 810}, {0, -467}},     {{294, 850}, {0, -467}},
+             {{384, 1190}, {-3, -644}},   {{773, 1200}, {-15, -644}},  {{1253, 1150}, {-550, -643}},
              {{1330, 930}, {-650, -419}}, {{1432, 560}, {-800, -256}}, {{1432, 560}, {-800, -256}}};
 
 constexpr Rect ScrollRange{-1060, -650, 1060, 650};
@@ -143,7 +143,8 @@ void VU5MapLayer::cleanup() {
 
 int VU5MapLayer::isTouchGrid(Point point) const {
     for (int chapter = 0; chapter < VU5ChapterInfo::ChapterCount; ++chapter)
-        if (chapterName(chapter)->isVisible() && ui.node(fmt::format("rect{}", chapter + 1))->getWorldBoundingBox().contains(point))
+        if (chapterName(chapter)->isVisible() &&
+            ui.node(fmt::format("rect{}", chapter + 1))->getWorldBoundingBox().contains(point))
             return chapter;
     return -1;
 }
@@ -299,6 +300,7 @@ void VU5MapLayer::guideProcess(const VU5GuideData& step) {
 
 void VU5MapLayer::pointOut(Node* target, int textRow, Point bubbleOffset) {
     ui.setVisible("chapterArrow", false);
-    guide().showGuideTipTalk(allText(textRow), guide().placeOf(target) + bubbleOffset, rootWidget, guidePosition::Above);
+    guide().showGuideTipTalk(allText(textRow), guide().placeOf(target) + bubbleOffset, rootWidget,
+                             guidePosition::Above);
     guide().pointAt(target);
 }

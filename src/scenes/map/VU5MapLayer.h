@@ -7,8 +7,8 @@
 class NetJasonStruct;
 class VU5TalkingLayer;
 
-/// The world map, on which the player picks a chapter. An arrow marks the next one, the later ones have no name yet, and
-/// a boat carries the player across the water to the fifth.
+/// The world map, on which the player picks a chapter. An arrow marks the next one, the later ones have no name yet,
+/// and a boat carries the player across the water to the fifth.
 class VU5MapLayer : public BaseLayer, public VU5GuideComponent {
 public:
     VU5MapLayer() : VU5GuideComponent{"VU5MapLayer"} {}

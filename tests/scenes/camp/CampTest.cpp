@@ -1,0 +1,63 @@
+#include "app/ids/BattleIds.h"
+#include "scenes/camp/VU5CampLayer.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
+#include "support/SignedInGame.h"
+
+namespace {
+
+/// A player who has cleared the first stages, and is that far through the tutorial, arrives in the camp.
+class Camper : public SignedInGame {
+public:
+    explicit Camper(int stages, int progress = guideProgress::Finished) {
+        withLedger([&](server::Ledger& ledger) {
+            for (int stage = 0; stage < stages; ++stage)
+                ledger.progress.recordScore(difficulties::Normal, stage / 12, stage % 12, 10);
+        });
+        signIn();
+        storeGuideProgress(progress);
+        playerInfo().canPrize = false;
+        showScene<VU5CampLayer>(SceneTag::Camp);
+        wait(1);
+    }
+};
+
+TEST(Camp, OpensABuildingOnlyOnceItIsEarned) {
+    for (const int stages : {4, 15}) {
+        Camper game{stages};
+        ASSERT_TRUE(game.run("tap endlessIcon\n wait 1"));
+        EXPECT_EQ(game.requests("s_tiinfo").size(), stages > 5 ? 1u : 0u) << stages;
+    }
+}
+
+TEST(Camp, LeadsToTheMapItsChaptersAndBack) {
+    Camper game{15};
+    ASSERT_TRUE(game.run(R"(
+        tap fightBtn
+        wait 1
+        expect visible cn2
+        expect hidden cn3
+        tap rect2
+        wait 1
+        expect visible stage0
+        tap backBtn
+        wait 1
+        tap backCamp
+        wait 1
+        expect visible boxIcon)"));
+}
+
+TEST(Camp, TheTutorialLetsOnlyItsTargetBeTapped) {
+    Camper game{3, guideProgress::UnitUnlocked};
+    ASSERT_TRUE(game.run(R"(
+        tap boxIcon
+        wait 1
+        expect visible "finger.png"
+        tap fightBtn
+        wait 1
+        expect visible "finger.png"
+        tap rect1
+        wait 1
+        expect visible stage3)"));
+}
+
+} // namespace
