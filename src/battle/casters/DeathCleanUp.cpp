@@ -359,7 +359,7 @@ private:
             captive->unBonePrison();
             return;
         }
-        captive->frozenInIce = captive->stunned = false;
+        captive->frozenInIce = captive->untouchable = captive->stunned = false;
         if (unit.isType(unit::SpiderNet))
             cutOutOfWeb(*captive);
         else

@@ -151,8 +151,7 @@ void bounce(VU5BattleLayer& battle, VU5Ball& ball, VU5UnitLayer& victim) {
     constexpr int BounceRange = 200;
     ++ball.bounceCount;
     ball.damage = times(ball.damage, 0.6);
-    if (--ball.bouncesLeft == 0)
-        ball.keepsHitRecords = false;
+    --ball.bouncesLeft;
     const VU5UnitLayer* next = battle.getReflectUnit(victim.getUnitCenter(), BounceRange,
                                                      battle.getEnemyArray(ball.isOwn), ball.hitRecords, &victim);
     if (!next) {
@@ -187,6 +186,8 @@ void land(VU5BattleLayer& battle, VU5Ball& ball, VU5UnitLayer& struck, VU5UnitLa
         poison(ball, victim);
     if (ball.bouncesLeft > 0)
         bounce(battle, ball, victim);
+    else if (ball.bounceCount > 0)
+        ball.keepsHitRecords = false; // so that this hit is its last
     if (victim.isTreeAncient && victim.hp <= 0)
         breakTreeHeart(battle, victim);
 }
