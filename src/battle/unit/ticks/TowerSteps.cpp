@@ -19,11 +19,6 @@ float shadowInterval(const VU5UnitLayer& shadower, float interval) {
     return shadower.sneaking ? interval / shadower.sneakSlowdown : interval;
 }
 
-bool meetsCircle(const Rect& box, Point centre, float radius) {
-    const Point nearest{std::clamp(centre.x, box.minX(), box.maxX()), std::clamp(centre.y, box.minY(), box.maxY())};
-    return nearest.distance(centre) <= radius;
-}
-
 } // namespace
 
 void UnitTick::keepHidden() {
@@ -235,7 +230,7 @@ void UnitTick::burnWithTotem() {
         return;
     const float range = unit.getAttackRange() * (side().gift29L2 ? 1.15f : 1);
     for (VU5UnitLayer* enemy : otherSide().units) {
-        if (meetsCircle(unit.getRect(), enemy->getUnitCenter(), range))
+        if (distanceFromBody(enemy->getUnitCenter()) <= range)
             unit.fireTotemsAttack(enemy);
     }
 }

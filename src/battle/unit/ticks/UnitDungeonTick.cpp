@@ -37,6 +37,7 @@ void UnitTick::everyTenthInDungeon() {
     showSideCards();
     giveGlowShields();
     wearMantle();
+    claimDruidCells();
 }
 
 void UnitTick::bleedAndMend() {
@@ -149,5 +150,15 @@ void UnitTick::wearMantle() {
             unit.shadowMantleEnd();
     } else if (elapsed(unit.mantleCooldown) && unit.hp <= unit.getHpMax() * 0.3f) {
         unit.shadowMantleBegin();
+    }
+}
+
+void UnitTick::claimDruidCells() {
+    if (!unit.isType(unit::Druid) || side().dungeonLead != &unit)
+        return;
+    const float range = unit.getAttackRange();
+    for (VU5Field* cell : battle.fields) {
+        if (distanceFromBody(cell->getCenter()) <= range)
+            unit.druidCells.addOnce(cell);
     }
 }

@@ -77,6 +77,12 @@ private:
     VU5UnitLayer* enemyFor(int mode) const { return unit.getTarget(otherSide().units, mode); }
     VU5UnitLayer* friendFor(int mode) const { return unit.getTarget(side().units, mode); }
     float distanceTo(const VU5UnitLayer* other) const { return unit.getUnitCenter().distance(other->getUnitCenter()); }
+    /// From the nearest point of the unit's box.
+    float distanceFromBody(Point point) const {
+        const Rect box = unit.getRect();
+        return point.distance(
+            {std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY())});
+    }
     /// The enemy's thunder totems answer every cast.
     void totemsReact() const { battle.thunderTotemsAttack(&unit); }
     /// A strike on the unit that no armour or reduction softens.
@@ -179,6 +185,7 @@ private:
     void showSideCards();
     void giveGlowShields();
     void wearMantle();
+    void claimDruidCells();
 
     VU5UnitLayer& unit;
     VU5BattleLayer& battle;

@@ -1,0 +1,82 @@
+#include "battle/unit/UnitBench.h"
+
+using UnitTicks = UnitBench;
+
+namespace {
+
+constexpr auto Tenth = &VU5UnitLayer::logicThreadTen;
+constexpr auto DungeonTenth = &VU5UnitLayer::logicThreadTenForDungeon;
+constexpr auto Hundredth = &VU5UnitLayer::logicThreadHundred;
+
+} // namespace
+
+TEST_F(UnitTicks, TimesRunAtTheGameSpeedAndStandWhileTheBattleDoes) {
+    openBattle();
+    VU5UnitLayer& wizard = tower(unit::Wizard);
+    wizard.healHaste = 30;
+    wizard.healHasteTime = 30;
+
+    for (bool* halt : {&battle->paused, &battle->inDialogue, &battle->battleOver}) {
+        *halt = true;
+        runTicks(wizard, Hundredth, 50);
+        *halt = false;
+    }
+    battle->speed = 3;
+    runTicks(wizard, Hundredth, 9);
+    EXPECT_FLOAT_EQ(wizard.healHaste, 30);
+    runTicks(wizard, Hundredth, 1);
+    EXPECT_FLOAT_EQ(wizard.healHaste, 0);
+}
+
+TEST_F(UnitTicks, AMonsterRemembersItsLastTwentyPlaces) {
+    openBattle();
+    VU5UnitLayer& bandit = monster(unit::Cateran);
+    for (int tick = 1; tick <= 84; ++tick) {
+        bandit.setPosition(Point{tick, 0});
+        bandit.logicThreadTen();
+    }
+    ASSERT_EQ(bandit.trail.size(), 20u);
+    EXPECT_EQ(bandit.trail.front().x, 8);
+    EXPECT_EQ(bandit.trail.back().x, 84);
+}
+
+TEST_F(UnitTicks, ADreadLordSlowsThoseInHisRange) {
+    openBattle();
+    VU5UnitLayer& wizard = plain(tower(unit::Wizard));
+    VU5UnitLayer& lord = plain(monster(unit::DreadLord));
+    runTicks(wizard, Tenth, 1);
+    EXPECT_EQ(wizard.getActionMax(), 180);
+
+    lord.setPosition(Point{900, 0});
+    runTicks(wizard, Tenth, 1);
+    EXPECT_EQ(wizard.getActionMax(), 120);
+}
+
+TEST_F(UnitTicks, ABleedingCardTakesItsShareEveryEleventhTick) {
+    openBattle(battleMode::Dungeon);
+    battle->isWaveRunning = true;
+    VU5UnitLayer& wizard = plain(tower(unit::Wizard));
+    wizard.resetDProper(dproper::HpLossPercent, 5);
+    runTicks(wizard, DungeonTenth, 10);
+    EXPECT_EQ(wizard.hp, 1000);
+    runTicks(wizard, DungeonTenth, 1);
+    EXPECT_EQ(wizard.hp, 950);
+
+    wizard.hp = 30;
+    runTicks(wizard, DungeonTenth, 11);
+    EXPECT_EQ(wizard.hp, 0);
+}
+
+TEST_F(UnitTicks, ZealReachesOnlyFriendsInRange) {
+    openBattle(battleMode::Dungeon);
+    VU5UnitLayer& zealot = plain(tower(unit::Wizard));
+    VU5UnitLayer& mate = plain(tower(unit::Wizard));
+    zealot.resetDProper(dproper::ZealAura, 100);
+    runTicks(zealot, DungeonTenth, 1);
+    EXPECT_EQ(mate.getActionMax(), 60);
+    EXPECT_EQ(zealot.getActionMax(), 120);
+
+    mate.setPosition(Point{201, 0});
+    runTicks(zealot, DungeonTenth, 1);
+    EXPECT_EQ(mate.getActionMax(), 120);
+}
