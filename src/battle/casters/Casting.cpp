@@ -52,6 +52,17 @@ void flyOutward(VU5Ball* ball, Point offset, float seconds) {
     ball->image->runAction(act::sequence(act::delay(0.8f * seconds), act::fadeOut(0.2f * seconds)));
 }
 
+void throwAndRecall(const VU5BattleLayer& battle, VU5Ball* ball, Point goal, float ticks) {
+    ball->homingDelayed = true;
+    ball->homingSpeed = 400;
+    const auto arrive = [ticks](VU5Ball* thrown) {
+        thrown->homingPending = true;
+        thrown->homingDelay = ticks;
+    };
+    const float seconds = battle.scaled(ball->origin.distance(goal) / ball->homingSpeed);
+    ball->image->runAction(act::sequence(act::moveTo(seconds, goal), stepFor(ball, arrive)));
+}
+
 void keepDormant(VU5Ball* ball, float seconds) {
     ball->isInvalid = true;
     ball->validAfterTime(seconds);

@@ -24,6 +24,9 @@ constexpr int LvBu = 11;
 
 namespace casting {
 
+/// The hit sound of dragon fire and hell fire.
+constexpr int BurningHitSound = 8;
+
 /// The rotation of a picture that points right, so that it points from one place to another.
 inline float heading(Point from, Point to) {
     return -toDegrees((to - from).angle());
@@ -87,6 +90,8 @@ VU5Ball* makeBall(int kind, bool side, float damage = 0);
 VU5Ball* launch(VU5BattleLayer& battle, VU5Ball* ball, Point from, int zOrder = mapOrder::Ball);
 /// Sends a projectile in play straight on by an offset; it fades over the last fifth of the way and ends.
 void flyOutward(VU5Ball* ball, Point offset, float seconds);
+/// Flies a projectile in play to a point, from where it returns to its host after so many ticks.
+void throwAndRecall(const VU5BattleLayer& battle, VU5Ball* ball, Point goal, float ticks);
 /// Makes it harmless for a while.
 void keepDormant(VU5Ball* ball, float seconds);
 void setLifetime(VU5Ball* ball, float ticks);
