@@ -83,7 +83,7 @@ void VU5BattleLayer::fireSteal2(VU5UnitLayer* unit, VU5UnitLayer* target) {
 
     VU5Ball* blow = launch(*this, unit->createBall(), unit->getUnitCenter());
     blow->target = target;
-    setLifetime(blow, 40);
+    blow->setLifetime(40);
     keepDormant(blow, scaled(7 * Beat));
 
     const Point blade = showDash(*this, *unit, target->getPosition(), left);

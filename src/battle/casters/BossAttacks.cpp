@@ -191,9 +191,8 @@ void VU5BattleLayer::fireBrick(VU5UnitLayer* overseer, VU5UnitLayer* target) {
     brick->isInvalid = true;
     setStun(brick, 20, true);
     brick->image->runAction(spin(0.7f));
-    brick->image->runAction(
-        act::sequence(lob(scaled(centreDistance(overseer, target) / 500), hand, target->getUnitCenter()),
-                      stepFor(brick, [](VU5Ball* landed) { landed->isInvalid = false; })));
+    brick->image->runAction(act::sequence(
+        lob(scaled(centreDistance(overseer, target) / 500), hand, target->getUnitCenter()), brick->wakeStep()));
 }
 
 void VU5BattleLayer::createFullScreenAoe(VU5UnitLayer* furnace) {

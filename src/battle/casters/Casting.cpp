@@ -28,10 +28,6 @@ Action* lob(float seconds, Point from, Point to) {
     return act::bezierTo(seconds, from, {0.6f * to.x + 0.4f * from.x, from.y + 300}, to);
 }
 
-Action* endBall(VU5Ball* ball) {
-    return stepFor(ball, [](VU5Ball* ended) { ended->isOver = true; });
-}
-
 VU5Ball* makeBall(int kind, bool side, float damage) {
     auto* ball = make<VU5Ball>(kind);
     ball->isOwn = side;
@@ -48,7 +44,7 @@ VU5Ball* launch(VU5BattleLayer& battle, VU5Ball* ball, Point from, int zOrder) {
 
 void flyOutward(VU5Ball* ball, Point offset, float seconds) {
     ball->image->setRotation(heading({}, offset));
-    ball->image->runAction(act::sequence(act::moveBy(seconds, offset), endBall(ball)));
+    ball->image->runAction(act::sequence(act::moveBy(seconds, offset), ball->endStep()));
     ball->image->runAction(act::sequence(act::delay(0.8f * seconds), act::fadeOut(0.2f * seconds)));
 }
 
@@ -66,16 +62,6 @@ void throwAndRecall(const VU5BattleLayer& battle, VU5Ball* ball, Point goal, flo
 void keepDormant(VU5Ball* ball, float seconds) {
     ball->isInvalid = true;
     ball->validAfterTime(seconds);
-}
-
-void setLifetime(VU5Ball* ball, float ticks) {
-    ball->hasLifetime = true;
-    ball->lifetime = ticks;
-}
-
-void setHitPeriod(VU5Ball* ball, int ticks) {
-    ball->keepsHitRecords = true;
-    ball->hitRecordPeriod = ticks;
 }
 
 void setElement(VU5Ball* ball, int damageKind, int hitEffect) {

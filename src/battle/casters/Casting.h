@@ -63,7 +63,6 @@ inline Action* spin(float secondsPerTurn, float degrees = 360) {
 }
 /// A throw in a high arc.
 Action* lob(float seconds, Point from, Point to);
-Action* endBall(VU5Ball* ball);
 /// A step that receives an object, and is skipped when that is gone. A unit is gone once it has left the battle.
 template <typename T, typename Step>
 Action* stepFor(T* object, Step step) {
@@ -94,9 +93,6 @@ void flyOutward(VU5Ball* ball, Point offset, float seconds);
 void throwAndRecall(const VU5BattleLayer& battle, VU5Ball* ball, Point goal, float ticks);
 /// Makes it harmless for a while.
 void keepDormant(VU5Ball* ball, float seconds);
-void setLifetime(VU5Ball* ball, float ticks);
-/// It hits each unit at most once in so many ticks.
-void setHitPeriod(VU5Ball* ball, int ticks);
 void setElement(VU5Ball* ball, int damageKind, int hitEffect);
 void setHitCircle(VU5Ball* ball, Point centre, float radius);
 void setStun(VU5Ball* ball, float time, bool forced);

@@ -75,7 +75,7 @@ void sendEscorts(VU5BattleLayer& battle, VU5UnitLayer* knight, int kind, const R
         picture->setOpacity(0);
         picture->runAction(act::sequence(act::delay(0.6f * run.wait), act::fadeIn(0.4f * run.wait),
                                          stepFor(escort, [](VU5Ball* ball) { ball->isEnding = false; }), run.gallop(),
-                                         endBall(escort)));
+                                         escort->endStep()));
         picture->runAction(run.fadeAtEnd(battle));
     }
 }
@@ -114,7 +114,7 @@ void sendGhostRider(VU5BattleLayer& battle, VU5UnitLayer* knight, int index, con
     Action* finish = index > 0 ? act::hide()
                                : act::sequence(stepFor(ghost, [](VU5Ball* ball) { ball->isInvalid = true; }),
                                                act::delay(lingering), act::fadeOut(lingering));
-    ghost->image->runAction(act::sequence(act::delay(wait), act::show(), run.gallop(), finish, endBall(ghost)));
+    ghost->image->runAction(act::sequence(act::delay(wait), act::show(), run.gallop(), finish, ghost->endStep()));
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void VU5BattleLayer::fireCharge(VU5UnitLayer* unit, Point direction) {
         rider->image->setLocalZOrder(zOrder);
     };
     ball->image->runAction(
-        act::sequence(act::moveTo(run.wait, run.start), stepFor(ball, lowerLance), run.gallop(), endBall(ball)));
+        act::sequence(act::moveTo(run.wait, run.start), stepFor(ball, lowerLance), run.gallop(), ball->endStep()));
     ball->image->runAction(run.fadeAtEnd(*this));
     loadChargeBonus(ball, unit);
     raiseDust(*this, run);
@@ -198,7 +198,7 @@ void VU5BattleLayer::fireChargeAll(VU5UnitLayer* unit) {
         rider->ignoreBounds = true;
         rider->damage = 5000;
         rider->image->runAction(
-            act::sequence(act::moveBy(width / (unit->getSpeed() * 14), {-(width + 400), 0}), endBall(rider)));
+            act::sequence(act::moveBy(width / (unit->getSpeed() * 14), {-(width + 400), 0}), rider->endStep()));
     }
 }
 

@@ -253,7 +253,7 @@ private:
         VU5Ball* storm = makeBall(ballKind::Storm, !unit.side, 100);
         storm->animate(battle.getShift());
         launch(battle, storm, unit.getPosition(), VU5BattleLayer::calZorder(unit.getPosition()) + 26);
-        setLifetime(storm, battle.isPvp() ? 1500 : 100);
+        storm->setLifetime(battle.isPvp() ? 1500 : 100);
         if (VU5Field* cell = unit.getCurrentField())
             cell->cleanAllFog();
     }
@@ -280,6 +280,8 @@ private:
         const bool protectorGone = forget(side.pvpUnit25, unit);
         if (side.protectedUnit && (protectorGone || side.protectedUnit == &unit))
             std::exchange(side.protectedUnit, nullptr)->defenseDown();
+        if (forget(side.defendedUnit, unit))
+            unit.defenseDown();
         forget(side.skeletonKnight, unit);
         for (UnitLinks* list :
              {&side.springUnits, &side.slamUnits, &side.blueTrees, &side.dragons, &side.soulSorbers, &side.treeDruids,
@@ -362,8 +364,6 @@ private:
         captive->frozenInIce = captive->untouchable = captive->stunned = false;
         if (unit.isType(unit::SpiderNet))
             cutOutOfWeb(*captive);
-        else
-            captive->casting = false;
     }
 
     void cutOutOfWeb(VU5UnitLayer& captive) {

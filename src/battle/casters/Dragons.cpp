@@ -200,7 +200,7 @@ void VU5BattleLayer::fireDragonLaser(VU5UnitLayer* dragon) {
     if (dragon->isFlipped())
         laser->image->setAnchorPoint({1, 0.5f});
     dragon->dragonRestTime = dragon->getLaserContinueTime();
-    setLifetime(laser, dragon->dragonRestTime * 10);
+    laser->setLifetime(dragon->dragonRestTime * 10);
 }
 
 void VU5BattleLayer::fireDragonUltraSkill(VU5UnitLayer* dragon) {
@@ -229,7 +229,7 @@ void VU5BattleLayer::fireAirBomb(VU5UnitLayer* host, VU5UnitLayer* target, float
     VU5Ball* bomb = makeBall(ballKind::BigStorm, host->side, damage)->setHost(host);
     bomb->animate(getShift());
     launch(*this, bomb, target->getPosition());
-    setLifetime(bomb, lifetime);
+    bomb->setLifetime(lifetime);
     bomb->image->setScale(scale);
     bomb->hitWidth = 200 * scale;
     bomb->hitHeight = 180 * scale;

@@ -20,7 +20,7 @@ Sprite* addBeam(VU5BattleLayer& battle, const std::string& name, Point from, Poi
 VU5Ball* loadBolt(VU5BattleLayer& battle, VU5UnitLayer* caster, VU5UnitLayer* target, float delay) {
     VU5Ball* ball = launch(battle, caster->createBallWithType(caster->getBallType()), caster->getUnitCenter());
     ball->setHost(caster)->target = target;
-    setLifetime(ball, 40);
+    ball->setLifetime(40);
     keepDormant(ball, battle.scaled(delay));
     return ball;
 }

@@ -26,8 +26,8 @@ struct Flurry {
 void thrust(VU5BattleLayer& battle, VU5UnitLayer* hero, Flurry flurry) {
     VU5Ball* ball = launch(battle, hero->createBall(), hero->getUnitCenter() + ahead(hero->isFlipped(), {100, 0}));
     ball->comboStage = flurry.comboStage;
-    setHitPeriod(ball, flurry.hitPeriod);
-    setLifetime(ball, flurry.lifetime);
+    ball->keepHitRecords(flurry.hitPeriod);
+    ball->setLifetime(flurry.lifetime);
     keepDormant(ball, battle.scaled(flurry.delay));
 }
 
@@ -132,7 +132,7 @@ void VU5BattleLayer::fireMoonFire(VU5UnitLayer* caster, VU5UnitLayer* target, in
         ball->setHost(caster)->target = target;
         ball->ignoreBounds = true;
         setElement(ball, damageKinds::Arcane, hitEffects::Arcane);
-        setLifetime(ball, 50);
+        ball->setLifetime(50);
         keepDormant(ball, wait + falling);
         after(wait, [this, moon] { moonFireEffect(moon); });
     }
@@ -145,7 +145,7 @@ void VU5BattleLayer::createDruidStorm(VU5UnitLayer* caster, VU5UnitLayer* target
     storm->animate(getShift());
     launch(*this, storm, foot, calZorder(foot) + 30);
     storm->damage = static_cast<int>(caster->stormDamage);
-    setLifetime(storm, caster->stormLifetime);
+    storm->setLifetime(caster->stormLifetime);
 
     const bool large = caster->hasGift(unit::Druid, 7);
     storm->hitWidth = large ? 36 : 30;
@@ -171,8 +171,8 @@ void VU5BattleLayer::fireDark(VU5UnitLayer* caster, VU5UnitLayer* target) {
 void VU5BattleLayer::fireMagicStorm(VU5UnitLayer* caster, VU5UnitLayer* target) {
     VU5Ball* storm =
         launch(*this, makeBall(ballKind::MagicStorm, caster->side, caster->getDemage()), target->getUnitCenter());
-    setLifetime(storm, 800);
-    setHitPeriod(storm, 50);
+    storm->setLifetime(800);
+    storm->keepHitRecords(50);
     storm->absorbs = true;
     storm->absorbPoint = target->getPosition();
 }
@@ -192,8 +192,8 @@ void VU5BattleLayer::fireMagicBlink(VU5UnitLayer* caster, VU5UnitLayer* target) 
 void VU5BattleLayer::fireTwisteNether(VU5UnitLayer* dragon) {
     const Point eye{dragon->getUnitCenter().x, std::clamp(dragon->getUnitCenter().y, 50.f, 550.f)};
     VU5Ball* vortex = launch(*this, makeBall(ballKind::TwistingNether, dragon->side), eye, calZorder(eye) - 100);
-    setLifetime(vortex, 1000);
-    setHitPeriod(vortex, 10000);
+    vortex->setLifetime(1000);
+    vortex->keepHitRecords(10000);
     setStun(vortex, 100, true);
     vortex->vortexBlastDamage = dragon->getDemage() * (dragon->dragonLevel > 3 ? 2 : 1.2f);
     if (isOutOfBound(vortex)) {
@@ -232,7 +232,7 @@ void VU5BattleLayer::fireLaser(Point point) {
     ball->hitCentre = middle;
     ball->ignoreBounds = ball->ignoresDefense = true;
     keepDormant(ball, scaled(0.32f));
-    runAction(act::sequence(act::delay(seconds), endBall(ball)));
+    runAction(act::sequence(act::delay(seconds), ball->endStep()));
 }
 
 void VU5BattleLayer::fireTrident(VU5UnitLayer* caster, const UnitList& targets) {

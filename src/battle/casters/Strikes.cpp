@@ -12,8 +12,8 @@ VU5Ball* hammerBlow(VU5BattleLayer& battle, VU5UnitLayer* unit, Point centre, Si
     blow->hitCentre = centre;
     blow->hitWidth = halfExtent.width;
     blow->hitHeight = halfExtent.height;
-    setHitPeriod(blow, 10);
-    setLifetime(blow, 6);
+    blow->keepHitRecords(10);
+    blow->setLifetime(6);
     keepDormant(blow, battle.scaled(delay));
     return blow;
 }
@@ -126,8 +126,8 @@ void VU5BattleLayer::fireShake(VU5UnitLayer* unit) {
     keepDormant(quake, scaled(unit->getAttackTime()));
     setStun(quake, 200, false);
     setHitCircle(quake, unit->getUnitCenter(), 150);
-    setHitPeriod(quake, 100);
-    setLifetime(quake, 10);
+    quake->keepHitRecords(100);
+    quake->setLifetime(10);
     if (!unit->cellBound && !unit->taunted && !unit->stationary)
         later(unit, scaled(0.4f), unit, [](VU5UnitLayer* machine) { machine->continueMarch(); });
 }

@@ -57,7 +57,7 @@ void spreadHolyRing(VU5BattleLayer& battle, VU5Ball* ring, Point centre) {
     VU5Sound::playOtherEffect(sound::HolyAttack);
     spread(battle, launch(battle, ring, centre), 0.05f);
     ring->image->runAction(
-        act::sequence(act::delay(battle.scaled(0.4f)), act::fadeOut(battle.scaled(0.15f)), endBall(ring)));
+        act::sequence(act::delay(battle.scaled(0.4f)), act::fadeOut(battle.scaled(0.15f)), ring->endStep()));
 }
 
 void showRing(VU5BattleLayer& battle, const VU5UnitLayer& caster, VU5Ball* ring) {
@@ -155,7 +155,7 @@ void VU5BattleLayer::fireBladeStorm(VU5UnitLayer* unit) {
                                          stepFor(unit, [](VU5UnitLayer* hero) { hero->idleAnimate(); })));
 
     VU5Ball* wheel = launch(*this, unit->createBallWithType(look.ballType), unit->getUnitCenter());
-    setHitPeriod(wheel, 15);
+    wheel->keepHitRecords(15);
     wheel->hitDelay = 24;
     wheel->setContentSize({200, 200});
     wheel->image->setVisible(false);
@@ -164,7 +164,8 @@ void VU5BattleLayer::fireBladeStorm(VU5UnitLayer* unit) {
     Action* path = bladeStormPath(*this, *unit);
     // On the battle's clock, so that the hero is set free even if the wheel is ended early.
     runAction(act::sequence(act::targeted(wheel->image, path),
-                            stepFor(unit, [this](VU5UnitLayer* hero) { hero->endWheel(getShift()); }), endBall(wheel)));
+                            stepFor(unit, [this](VU5UnitLayer* hero) { hero->endWheel(getShift()); }),
+                            wheel->endStep()));
 
     if (const VU5Skill* storm = unit->getLearnSkill(skill::BladeStorm))
         wheel->damage = static_cast<int>(static_cast<long long>(wheel->damage) * storm->getNumber1() / 100);
@@ -207,8 +208,8 @@ void VU5BattleLayer::fireSweep(VU5UnitLayer* unit, VU5UnitLayer* target) {
     later(this, swing, unit, [this, point, swing, damage](VU5UnitLayer* hero) {
         VU5Ball* blow = launch(*this, hero->createBallWithType(ballKind::Blank), point);
         blow->damage = damage;
-        setHitPeriod(blow, 1000);
-        setLifetime(blow, swing * 100);
+        blow->keepHitRecords(1000);
+        blow->setLifetime(swing * 100);
         setHitCircle(blow, point, hero->hasGift(unit::DragonKnight, 10) ? 90 : 65);
     });
 }
@@ -228,7 +229,7 @@ void VU5BattleLayer::createChakram(VU5UnitLayer* unit) {
         chakram->closeBonusValue = unit->chakramCloseBonus;
         chakram->image->runAction(spin(0.25f, second && unit->isFlipped() ? 360 : -360));
         chakram->image->runAction(act::sequence(
-            RoundByAction::create(seconds, centre, radius, 0, unit->isFlipped() != second), endBall(chakram)));
+            RoundByAction::create(seconds, centre, radius, 0, unit->isFlipped() != second), chakram->endStep()));
     }
 }
 
@@ -248,7 +249,7 @@ void VU5BattleLayer::fireBlackFrost(VU5UnitLayer* unit, VU5UnitLayer* target) {
     frost->blackFrostDamage = unit->getDemageBasic();
     frost->schedule(&VU5Ball::blackFrostThread, 0.01f);
     const float seconds = scaled(centreDistance(unit, target) / frost->getSpeed());
-    frost->image->runAction(act::sequence(act::moveTo(seconds, frost->travelEnd), endBall(frost)));
+    frost->image->runAction(act::sequence(act::moveTo(seconds, frost->travelEnd), frost->endStep()));
 }
 
 void VU5BattleLayer::coherentAction(VU5UnitLayer* unit) {
@@ -272,5 +273,5 @@ void VU5BattleLayer::coherentAction(VU5UnitLayer* unit) {
 void VU5BattleLayer::fireHook(VU5UnitLayer* unit, float damage) {
     VU5Ball* hook = launch(*this, unit->createBallWithType(ballKind::Hook), unit->getUnitCenter());
     hook->damage = static_cast<int>(damage);
-    setHitPeriod(hook, 1000);
+    hook->keepHitRecords(1000);
 }

@@ -1,0 +1,94 @@
+#include "battle/ball/VU5Aoe.h"
+#include "battle/ball/VU5Ball.h"
+#include "support/TestBattle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Point FarAway{900, 500};
+
+TEST(DeathCleanUp, CutsEveryLinkAndReleasesTheBodyAfterTwoSeconds) {
+    TestBattle battle;
+    const Weak<VU5UnitLayer> victim = battle.standMonster(unit::Cateran, FarAway);
+    VU5UnitLayer* archer = battle.placeTower(unit::Archer, {1, 1});
+    auto* incoming = make<VU5Ball>();
+    auto* outgoing = make<VU5Ball>()->setHost(victim);
+    battle->addBall(incoming);
+    battle->addBall(outgoing);
+    incoming->target = archer->currentTarget = archer->deathByVictim = battle->chosenMonster = victim;
+
+    battle->clearDataWhenDie(victim);
+    battle->delayDie(victim);
+
+    EXPECT_FALSE(battle->enemySide->units.contains(victim));
+    EXPECT_FALSE(incoming->target || archer->currentTarget || archer->deathByVictim || battle->chosenMonster);
+    EXPECT_FALSE(incoming->isOver);
+    EXPECT_TRUE(outgoing->isOver && !outgoing->host);
+    battle.wait(1.9);
+    EXPECT_TRUE(victim);
+    battle.wait(0.2);
+    EXPECT_FALSE(victim);
+}
+
+TEST(DeathCleanUp, PaysAGroupsJobStoneOnlyWhenAllOfItIsKilled) {
+    for (const bool firstEscapes : {false, true}) {
+        TestBattle battle;
+        const int before = battle->getJobStone();
+        for (int count = 0; count < 2; ++count) {
+            VU5UnitLayer* boss = battle.standMonster(unit::Gang, FarAway);
+            boss->isBoss = boss->groupJobStone = true;
+            boss->hp = firstEscapes && count == 0 ? 1 : 0;
+            battle->bossGroup.add(boss);
+        }
+        battle->clearDataWhenDie(battle->bossGroup.front());
+        EXPECT_EQ(battle->getJobStone(), before);
+        battle->clearDataWhenDie(battle->bossGroup.front());
+        EXPECT_EQ(battle->getJobStone() - before, firstEscapes ? 0 : 1);
+    }
+}
+
+TEST(DeathCleanUp, SetsOffWhatWasPlantedInTheUnitOnce) {
+    TestBattle battle;
+    VU5UnitLayer* victim = battle.standMonster(unit::Cateran, FarAway);
+    victim->bombArmed = true;
+    victim->bombDamage = 200;
+    victim->icePieceIndex = 30;
+    victim->icePieceValue = 100;
+
+    battle->clearDataWhenDie(victim);
+    battle->clearDataWhenDie(victim);
+
+    ASSERT_EQ(battle->aoes.size(), 1);
+    EXPECT_EQ(battle->aoes[0]->radius, 105);
+    EXPECT_EQ(battle->aoes[0]->carriedBall->damage, 200);
+    EXPECT_EQ(battle->balls.countIf([](VU5Ball* shard) { return shard->isOwn && shard->damage == 30; }), 16);
+}
+
+TEST(DeathCleanUp, ABrokenIceBlockFreesItsPrisoner) {
+    TestBattle battle;
+    VU5UnitLayer* archer = battle.placeTower(unit::Archer, {1, 1});
+    battle->frozeUnit2(archer, 15);
+    ASSERT_TRUE(archer->frozenInIce);
+    battle->clearDataWhenDie(battle->enemySide->units.back());
+    EXPECT_FALSE(archer->frozenInIce || archer->untouchable);
+}
+
+TEST(Ghosts, ExplodeAndLeaveTheirCellsFree) {
+    TestBattle battle;
+    VU5UnitLayer* archer = battle.placeTower(unit::Archer, {1, 1});
+    archer->bombGhostDamage = 70;
+    for (int col : {2, 3})
+        battle->buildGhost(&battle.cell({col, 1}), archer);
+    ASSERT_EQ(battle->ownSide->units.size(), 3);
+
+    battle->removeBombGhosts(archer);
+
+    EXPECT_EQ(battle->aoes.countIf([](VU5Aoe* area) { return area->radius == 180 && area->carriedBall->damage == 70; }),
+              2);
+    EXPECT_EQ(battle->ownSide->units.size(), 1);
+    EXPECT_TRUE(archer->ghosts.empty());
+    EXPECT_FALSE(battle.cell({2, 1}).hasGhost || battle.cell({2, 1}).tower);
+}
+
+} // namespace
