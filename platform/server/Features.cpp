@@ -15,6 +15,7 @@ ActionTable allActions() {
     addCampActions(actions);
     addChapterActions(actions);
     addEndlessActions(actions);
+    addResultActions(actions);
     return actions;
 }
 

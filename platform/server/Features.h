@@ -18,5 +18,6 @@ void addPaymentActions(ActionTable& actions);
 void addCampActions(ActionTable& actions);
 void addChapterActions(ActionTable& actions);
 void addEndlessActions(ActionTable& actions);
+void addResultActions(ActionTable& actions);
 
 } // namespace server

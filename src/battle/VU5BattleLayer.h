@@ -1206,6 +1206,8 @@ public:
     bool noOneMoving(bool side) const;
     void pvpTimeOver();
     void arenaThread();
+    /// A black cover over the screen, clear at first, that takes every touch.
+    Node* addCurtain(int zOrder);
     void createArenaStageEnemys();
     void refreshArenaBattleAfterTime(float delay);
     void refreshArenaBattleThread();

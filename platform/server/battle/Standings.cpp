@@ -62,11 +62,19 @@ Ranking Ranking::ofEndlessRound(World& world, int round) {
 }
 
 void Ranking::record(const Role& role, int score) {
-    if (score <= scoreOf(role))
+    keepBest(role, score, std::greater{});
+}
+
+void Ranking::recordTime(const Role& role, int seconds) {
+    keepBest(role, seconds, std::less{});
+}
+
+void Ranking::keepBest(const Role& role, int score, const std::function<bool(int, int)>& isBetter) {
+    if (const int best = scoreOf(role); score <= 0 || (best > 0 && !isBetter(score, best)))
         return;
     entries.elements().remove_if([&](const Json& entry) { return entry["id"].toInt() == role.id(); });
     entries.push({{"id", role.id()}, {"score", score}});
-    entries.elements().sort([](const Json& a, const Json& b) { return a["score"].toInt() > b["score"].toInt(); });
+    entries.elements().sort([&](const Json& a, const Json& b) { return isBetter(a["score"].toInt(), b["score"].toInt()); });
 }
 
 int Ranking::scoreOf(const Role& role) const {

@@ -2,6 +2,8 @@
 
 #include "server/World.h"
 
+#include <functional>
+
 // What the screens before a battle show, and the result of a battle changes.
 
 namespace server {
@@ -25,6 +27,8 @@ public:
 
     /// Keeps the better score. A score of 0 does not rank.
     void record(const Role& role, int score);
+    /// The same in a contest of speed, where less is better.
+    void recordTime(const Role& role, int seconds);
     int scoreOf(const Role& role) const;
     /// From 1; 0 for a role without a score.
     int rankOf(const Role& role) const;
@@ -33,6 +37,7 @@ public:
 
 private:
     Ranking(World& world, const std::string& name) : world{world}, entries{world.shared().record(name)} {}
+    void keepBest(const Role& role, int score, const std::function<bool(int, int)>& isBetter);
 
     World& world;
     /// An array of "id" and "score", the best first.
