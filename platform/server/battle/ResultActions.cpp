@@ -17,7 +17,8 @@ constexpr int FullLife = 10;
 
 struct Stage {
     explicit Stage(const Call& call)
-        : chapter{call.inRange("chapter_id", 0, chapters::Count - 1)}, number{call.inRange("stage_id", 0, chapters::LastStage)} {}
+        : chapter{call.inRange("chapter_id", 0, chapters::Count - 1)}, number{call.inRange("stage_id", 0,
+                                                                                           chapters::LastStage)} {}
     int chapter, number;
 };
 
@@ -57,7 +58,8 @@ Json settle(Call& call, Ledger& ledger) {
 
     Json data = ledger.grants();
     for (const Json taken = ledger.bag.taken(); const Json& stack : taken.elements())
-        data["res"].push(ledger.bag.count(stack["res_id"].toInt()) > 0 ? ledger.bag.record(stack["sn_id"].text()) : stack);
+        data["res"].push(ledger.bag.count(stack["res_id"].toInt()) > 0 ? ledger.bag.record(stack["sn_id"].text())
+                                                                       : stack);
     data["taskup"] = advanceTask(call.role(), call.amount("taskup"));
     if (call.has("task_daily"))
         data["td"] = advanceTavernTasks(call.role(), call.text("task_daily"));
@@ -88,7 +90,8 @@ Json stageResult(Call& call) {
     Ledger ledger{call.role()};
     Json record;
     if (call.flag("q_open")) { // a sweep
-        require(isPerfect(difficulty, ledger.progress.score(difficulty, stage.chapter, stage.number)), error::NotClaimable);
+        require(isPerfect(difficulty, ledger.progress.score(difficulty, stage.chapter, stage.number)),
+                error::NotClaimable);
         require(ledger.wallet.get(Currency::Food) >= call.amount("q_food"), error::NotEnoughFood);
     } else if (score > 0) {
         record = recordClear(ledger, difficulty, stage, score);
@@ -97,8 +100,10 @@ Json stageResult(Call& call) {
         countFight(call.role(), difficulty, stage.chapter, stage.number);
     if (const int secret = call.amount("secret"))
         ledger.progress.addSecret(secret);
-    return settle(call, ledger).merge(
-        {{"score", record}, {"secret", ledger.progress.secrets()}, {"fight", dailyFights(call.role(), stage.chapter)}});
+    return settle(call, ledger)
+        .merge({{"score", record},
+                {"secret", ledger.progress.secrets()},
+                {"fight", dailyFights(call.role(), stage.chapter)}});
 }
 
 /// With "save" the run goes on. A score from a round that has ended meanwhile is not recorded.

@@ -74,7 +74,8 @@ void Ranking::keepBest(const Role& role, int score, const std::function<bool(int
         return;
     entries.elements().remove_if([&](const Json& entry) { return entry["id"].toInt() == role.id(); });
     entries.push({{"id", role.id()}, {"score", score}});
-    entries.elements().sort([&](const Json& a, const Json& b) { return isBetter(a["score"].toInt(), b["score"].toInt()); });
+    entries.elements().sort(
+        [&](const Json& a, const Json& b) { return isBetter(a["score"].toInt(), b["score"].toInt()); });
 }
 
 int Ranking::scoreOf(const Role& role) const {

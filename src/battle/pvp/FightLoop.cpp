@@ -258,7 +258,8 @@ void VU5BattleLayer::createArenaStageEnemys() {
     for (const VU5Wave* row : stageGroup->waves) {
         VU5Field* cell = enemySide->frontFieldList[row->position];
         VU5UnitLayer* monster =
-            cell ? buildMonsterDungeon(EnemySide, row->monsterType, row->monsterLevel, row->power, row->attack, cell) : nullptr;
+            cell ? buildMonsterDungeon(EnemySide, row->monsterType, row->monsterLevel, row->power, row->attack, cell)
+                 : nullptr;
         if (!monster)
             continue;
         monster->noAttackLimit = true;

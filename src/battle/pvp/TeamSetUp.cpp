@@ -178,9 +178,9 @@ VU5UnitLayer* VU5BattleLayer::buildSkeletonKingPvp(bool side, int type, VU5Field
 
 VU5Field* VU5BattleLayer::getPvpCanBuildField(bool side, bool rearFirst) {
     const FieldList free = fields.filter([&](const VU5Field* cell) {
-        return isBetween(cell->col, pit::FirstColumn, pit::LastColumn) && isBetween(cell->row, pit::FirstRow, pit::LastRow) &&
-               (cell->col <= pvpFrontColumn) == side && !cell->movingUnit && !cell->hasTower &&
-               (!cell->tower || cell->tower->phantom);
+        return isBetween(cell->col, pit::FirstColumn, pit::LastColumn) &&
+               isBetween(cell->row, pit::FirstRow, pit::LastRow) && (cell->col <= pvpFrontColumn) == side &&
+               !cell->movingUnit && !cell->hasTower && (!cell->tower || cell->tower->phantom);
     });
     VU5Field* cell = side == rearFirst ? free.front() : free.back();
     if (cell && cell->tower)

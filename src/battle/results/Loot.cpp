@@ -55,7 +55,8 @@ void VU5BattleLayer::initLoot() {
         isPvp() ? ItemAmounts{}
                 : VU5LootData::getFinalLootList(difficulty, chapter, stage, VU5ChapterInfo::getLootNumber(), false);
     const double luck = 1 + playerInfo().getBuff(EquipmentBuff) * 0.01;
-    bonusGoldRolled = difficulty == difficulties::Normal && VU5Dice::dice100(std::max(100 - static_cast<int>(luck * 50), 0));
+    bonusGoldRolled =
+        difficulty == difficulties::Normal && VU5Dice::dice100(std::max(100 - static_cast<int>(luck * 50), 0));
     const bool withEquipment = difficulty == difficulties::Normal
                                    ? !bonusGoldRolled
                                    : isOneOf(difficulty, difficulties::Elite, difficulties::Hell) &&

@@ -173,9 +173,11 @@ void VU5BattleLayer::lose() {
     if (mode != battleMode::Story)
         return reportOutsideStory(*this, false);
     resultPanel->setData({.isWin = false, .starCount = processStarNumber(0, difficulty)});
-    VU5ResultNetwork::getInstance()->result(
-        {.mode = difficulty, .chapter = chapter, .stage = stage, .food = VU5ChapterInfo::getStageApCost(difficulty) / 2},
-        this, &VU5BattleLayer::HTTP_RECEIVE_result);
+    VU5ResultNetwork::getInstance()->result({.mode = difficulty,
+                                             .chapter = chapter,
+                                             .stage = stage,
+                                             .food = VU5ChapterInfo::getStageApCost(difficulty) / 2},
+                                            this, &VU5BattleLayer::HTTP_RECEIVE_result);
 }
 
 void VU5BattleLayer::delayedLose() {
@@ -193,7 +195,8 @@ void VU5BattleLayer::ocopusEndWin() {
 }
 
 void VU5BattleLayer::processStageWin() {
-    BattleResult result{.battleType = mode, .starCount = processStarNumber(getHP(), difficulty), .isFirstPass = firstClear};
+    BattleResult result{
+        .battleType = mode, .starCount = processStarNumber(getHP(), difficulty), .isFirstPass = firstClear};
     const std::string unlocks = reckonUnlocks(*this, result);
     awardFeatsOnNormal(*this);
     showWinLoot();
@@ -269,7 +272,8 @@ void VU5BattleLayer::HTTP_RECEIVE_result(const Document& document, const std::st
     applyHeroes(data["hero"]);
     applyFestivalAndTask(*this, data);
     applyGrowth(data);
-    if (const int rank = data["my"]["sort"].toInt(), before = chapterInfo().getChallengeRank(); before == 0 || rank < before)
+    if (const int rank = data["my"]["sort"].toInt(), before = chapterInfo().getChallengeRank();
+        before == 0 || rank < before)
         resultPanel->setRankInfo(rank);
     openResultScreen(*this);
 }

@@ -142,7 +142,8 @@ void VU5BattleLayer::battleResume() {
     director().resume();
     hideSurrenderLayer();
     for (VU5Ball* ball : balls)
-        if (isOneOf(ball->ballType, ballKind::QiBall, ballKind::QiBallReal, ballKind::QiBallBlood, ballKind::BlackFrost))
+        if (isOneOf(ball->ballType, ballKind::QiBall, ballKind::QiBallReal, ballKind::QiBallBlood,
+                    ballKind::BlackFrost))
             ball->adjustSpeed(getShift());
 }
 

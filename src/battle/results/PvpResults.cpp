@@ -71,12 +71,13 @@ void VU5BattleLayer::pvpResult(bool won) {
 
     VU5PVPNetwork& network = *VU5PVPNetwork::getInstance();
     if (pvpKind == pvpKinds::Arena)
-        network.resultPvp(request(api::p_endfight, {{"round_id", pvp.arenaMatchId}, fight, outcome, progress, own, enemy}),
-                          this, &VU5BattleLayer::HTTP_RECEIVE_pvpResult);
+        network.resultPvp(
+            request(api::p_endfight, {{"round_id", pvp.arenaMatchId}, fight, outcome, progress, own, enemy}), this,
+            &VU5BattleLayer::HTTP_RECEIVE_pvpResult);
     else if (pvpKind == pvpKinds::Group)
         network.getGroupPVPBattleResult(
-            request(api::e_endfight, {{"round_id", pvp.groupMatchId}, fight, outcome, progress, own, enemy, round}), this,
-            &VU5BattleLayer::HTTP_RECEIVE_groupPvpResult);
+            request(api::e_endfight, {{"round_id", pvp.groupMatchId}, fight, outcome, progress, own, enemy, round}),
+            this, &VU5BattleLayer::HTTP_RECEIVE_groupPvpResult);
     else if (pvpKind == pvpKinds::CrossServer)
         network.sendServiceWarEnd(request(api::i_endfighting, {fight, round, outcome, own, enemy}), this,
                                   &VU5BattleLayer::HTTP_RECEIVE_servicePvpResult);

@@ -54,7 +54,9 @@ struct Notice {
 
 /// The features that the first clear just made has opened.
 std::vector<Notice> openedFeatures() {
-    const auto normal = [](int chapter) { return chapterInfo().getEachChapterPassNumber(difficulties::Normal, chapter); };
+    const auto normal = [](int chapter) {
+        return chapterInfo().getEachChapterPassNumber(difficulties::Normal, chapter);
+    };
     const auto hell = [](int chapter) { return chapterInfo().getEachChapterPassNumber(difficulties::Hell, chapter); };
     constexpr int All = chapters::StagesEach;
     constexpr char HellIcon[] = "resultHellIcon.png";
@@ -110,7 +112,9 @@ NodeIndex VU5ResultPanel::addRewardTile(int itemId, const std::string& picture) 
 void VU5ResultPanel::initRewardTiles(const VU5BattleLayer& battle) {
     constexpr char FirstPassTag[] = "resultFirstPassTag.png";
     const auto ofStage = [&](auto table) { return table(battle.chapter, battle.stage, battle.difficulty); };
-    const auto isBoxed = [box = ofStage(VU5LootData::getFirstShowBox)](int id) { return VU5LootData::getItemNumber(box, id) > 0; };
+    const auto isBoxed = [box = ofStage(VU5LootData::getFirstShowBox)](int id) {
+        return VU5LootData::getItemNumber(box, id) > 0;
+    };
 
     for (const auto& [amount, picture, id, firstClearPay] : currencies) {
         if (result.*amount <= 0)
@@ -136,7 +140,8 @@ void VU5ResultPanel::initRewardTiles(const VU5BattleLayer& battle) {
         if (VU5ItemInfo::isStoneIconVisible(id) && id != item::BlazingSoul)
             showPicture(tile, "piece", VU5ItemInfo::getStonePicture(id));
         if (VU5ItemInfo::isEquip(id))
-            GameDataUtils::setTextColorByQuality(tile.text("name"), parts.size() > Quality ? GameDataUtils::string2Int(parts.back()) : -1);
+            GameDataUtils::setTextColorByQuality(tile.text("name"),
+                                                 parts.size() > Quality ? GameDataUtils::string2Int(parts.back()) : -1);
         tile.setText("num", count > 1 ? fmt::format("x{}", count) : "");
         if (result.isFirstPass && VU5LootData::getItemNumber(ofStage(VU5LootData::getFirstGoods), id) > 0)
             showPicture(tile, "tag", FirstPassTag);
@@ -148,12 +153,14 @@ void VU5ResultPanel::initRewardTiles(const VU5BattleLayer& battle) {
 /// Page after page; the last one stays.
 void VU5ResultPanel::revealRewardTiles() {
     const int lastPage = (static_cast<int>(rewardTiles.size()) - 1) / TilesPerPage;
-    for (int index = 0; Widget* tile : rewardTiles) {
+    for (int index = 0; Widget * tile : rewardTiles) {
         const bool stays = index / TilesPerPage == lastPage;
         const auto page = static_cast<float>(index / TilesPerPage);
         const float turn = 0.1f + 0.02f * static_cast<float>(index++);
-        tile->runAction(act::sequence(act::delay(turn + (stays ? 1.1f : 1.2f) * page), act::show(), act::scaleTo(0.08f, 1.2f), act::scaleTo(0.08f, 1),
-                                      stays ? nullptr : act::sequence(act::delay(turn + 1.1f * (page + 1)), act::scaleTo(0.1f, 0))));
+        tile->runAction(act::sequence(
+            act::delay(turn + (stays ? 1.1f : 1.2f) * page), act::show(), act::scaleTo(0.08f, 1.2f),
+            act::scaleTo(0.08f, 1),
+            stays ? nullptr : act::sequence(act::delay(turn + 1.1f * (page + 1)), act::scaleTo(0.1f, 0))));
     }
 }
 
@@ -181,7 +188,8 @@ void VU5ResultPanel::updateAchievePanel() {
     std::vector<Notice> notices;
     if (battle->stageEndless && rankInfo > 0) {
         ui.setText("achievePanel/text", rankInfo);
-        notices.push_back({"resultpAchievebg.png", formatText(ChallengeRankText, battle->chapter + 1, battle->stage + 1)});
+        notices.push_back(
+            {"resultpAchievebg.png", formatText(ChallengeRankText, battle->chapter + 1, battle->stage + 1)});
     } else if (result.battleType == battleMode::Story && result.isFirstPass) {
         notices = openedFeatures();
     }
@@ -204,7 +212,8 @@ void VU5ResultPanel::updateActivityCoinPanel() {
         return;
     Node* notice = ui.node("activityCoinPanel");
     ui.setImage("activityCoinPanel/bg2", fmt::format("shopIcon{}.png", playerInfo().getEcoinIcon()));
-    GameDataUtils::setLabelRich(addNoticeLabel(notice), formatText("获得 #2C%s#2C X%d", playerInfo().coinName, activityCoin),
-                                {175, 253, 163}, Color::White);
+    GameDataUtils::setLabelRich(addNoticeLabel(notice),
+                                formatText("获得 #2C%s#2C X%d", playerInfo().coinName, activityCoin), {175, 253, 163},
+                                Color::White);
     notice->runAction(noticeComesAndGoes());
 }

@@ -32,8 +32,8 @@ std::string towerList(const VU5BattleLayer& battle, const char* format) {
     std::vector<std::string> entries;
     for (const VU5Field* cell : battle.fields)
         if (const VU5UnitLayer* tower = cell->tower; cell->hasTower && tower && !tower->isCopy && !tower->untouchable)
-            entries.push_back(fmt::format(fmt::runtime(format), tower->getType(), tower->getLevel(), tower->getPower() + 1,
-                                          cell->col, cell->row, tower->damageDealt,
+            entries.push_back(fmt::format(fmt::runtime(format), tower->getType(), tower->getLevel(),
+                                          tower->getPower() + 1, cell->col, cell->row, tower->damageDealt,
                                           withNextHit ? static_cast<long long>(tower->getDemage()) : 0));
     return GameDataUtils::join(entries, "|||");
 }
@@ -98,19 +98,20 @@ ChallengeScore challengeScore(const VU5BattleLayer& battle) {
 
 void VU5BattleLayer::submitEndlessInfo(int post) {
     const int round = playerInfo().endlessRoundId;
-    const std::string report = requestOf(api::h_checktiinfinite, {{{"round_id", round},
-                                                                   {"post", post},
-                                                                   {"round_id", round},
-                                                                   {"score", getWave()},
-                                                                   {"total_damage", std::to_string(getEachBattleDemage())},
-                                                                   {"damage", towerList(*this, ProgressTowerFormat)},
-                                                                   {"gold", getGold()},
-                                                                   {"hp", getHP()}},
-                                                                  counts(*this),
-                                                                  countsByKind(*this),
-                                                                  {checkNumber(), {"cohp", std::to_string(enemySide->getUnitHpCount())}},
-                                                                  goldChecks(*this),
-                                                                  {{"tde", ParseHeroEquipInfo()}}});
+    const std::string report =
+        requestOf(api::h_checktiinfinite, {{{"round_id", round},
+                                            {"post", post},
+                                            {"round_id", round},
+                                            {"score", getWave()},
+                                            {"total_damage", std::to_string(getEachBattleDemage())},
+                                            {"damage", towerList(*this, ProgressTowerFormat)},
+                                            {"gold", getGold()},
+                                            {"hp", getHP()}},
+                                           counts(*this),
+                                           countsByKind(*this),
+                                           {checkNumber(), {"cohp", std::to_string(enemySide->getUnitHpCount())}},
+                                           goldChecks(*this),
+                                           {{"tde", ParseHeroEquipInfo()}}});
     VU5ResultNetwork::getInstance()->foreverBattle(report, this, &VU5BattleLayer::HTTP_RECEIVE_foreverBattle);
     GameNotificationManager::getInstance()->hiddenLoading();
 }
@@ -123,14 +124,16 @@ void VU5BattleLayer::endlessReulst(bool won) {
     if (stageEndless)
         return processForeverStageWin(won);
     const std::string report = requestOf(
-        api::s_pass,
-        {{{"fighttype", fightType::Endless}, {"round_id", playerInfo().endlessRoundId}, {"hp", getHP()}, {"re_ress", getReRess()}},
-         counts(*this),
-         {{"score", getWave()}, {"taskup", endlessTaskProgress(*this)}},
-         countsByKind(*this),
-         {{"skill_exp", getDragonExpResult()}, {"postkey", GameDataUtils::getEncData(getWave())}},
-         goldChecks(*this),
-         {{"tde", ParseHeroEquipInfo()}}});
+        api::s_pass, {{{"fighttype", fightType::Endless},
+                       {"round_id", playerInfo().endlessRoundId},
+                       {"hp", getHP()},
+                       {"re_ress", getReRess()}},
+                      counts(*this),
+                      {{"score", getWave()}, {"taskup", endlessTaskProgress(*this)}},
+                      countsByKind(*this),
+                      {{"skill_exp", getDragonExpResult()}, {"postkey", GameDataUtils::getEncData(getWave())}},
+                      goldChecks(*this),
+                      {{"tde", ParseHeroEquipInfo()}}});
     VU5ResultNetwork::getInstance()->battleResult(report, this, &VU5BattleLayer::HTTP_RECEIVE_result);
     resultPanel->setData({.battleType = mode, .starCount = 3, .score = getWave()});
     submitEndlessInfo(FinalReport);
@@ -193,12 +196,13 @@ void VU5BattleLayer::HTTP_RECEIVE_submitForverScore(const Document& document, co
 void VU5BattleLayer::processWorldResult() {
     const int damage = getWorldBossDemageCount();
     resultPanel->setData({.battleType = battleMode::WorldBoss, .score = damage});
-    const std::string report = requestOf(api::j_postscore, {{{"score", damage},
-                                                             {"gold", getGold()},
-                                                             {"postkey", GameDataUtils::getEncData(damage)},
-                                                             {"towerinfo", towerList(*this, WorldBossTowerFormat)}},
-                                                            goldChecks(*this),
-                                                            {{"buipage", GameDataUtils::getEncData2(buildCheckTally)}}});
+    const std::string report =
+        requestOf(api::j_postscore, {{{"score", damage},
+                                      {"gold", getGold()},
+                                      {"postkey", GameDataUtils::getEncData(damage)},
+                                      {"towerinfo", towerList(*this, WorldBossTowerFormat)}},
+                                     goldChecks(*this),
+                                     {{"buipage", GameDataUtils::getEncData2(buildCheckTally)}}});
     VU5ResultNetwork::getInstance()->worldBossResult(report, this, &VU5BattleLayer::HTTP_RECEIVE_submitWorldScore);
 }
 

@@ -97,7 +97,8 @@ void VU5BattleLayer::initStatisticsLayer(bool betweenRounds) {
     board.setText("ownHeading", allText(OwnHeadingText));
     board.setText("enemyHeading", allText(EnemyHeadingText));
     board.onTap("close", this,
-                betweenRounds ? &VU5BattleLayer::groupCloseStatisticsBtnEvent : &VU5BattleLayer::closeStatisticsBtnEvent);
+                betweenRounds ? &VU5BattleLayer::groupCloseStatisticsBtnEvent
+                              : &VU5BattleLayer::closeStatisticsBtnEvent);
 }
 
 void VU5BattleLayer::showSTAs() {

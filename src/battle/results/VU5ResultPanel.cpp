@@ -158,11 +158,13 @@ void VU5ResultPanel::pointAtExit(std::optional<int> textRow) {
     const Node* exit = ui.node("confirmBtn");
     auto* finger = make<Sprite>("finger.png");
     finger->setName("guideFinger");
-    finger->setPosition(exit->getPosition() + Point{exit->getContentSize().width, -exit->getContentSize().height} * 0.5f);
+    finger->setPosition(exit->getPosition() +
+                        Point{exit->getContentSize().width, -exit->getContentSize().height} * 0.5f);
     finger->runAction(act::repeatForever(act::sequence(act::moveBy(0.42f, {-20, 20}), act::moveBy(0.42f, {20, -20}))));
     addChild(finger);
     if (textRow)
-        guide().showGuideTipTalk(allText(*textRow), finger->getPosition() + Point{-100, 60}, this, guidePosition::Above);
+        guide().showGuideTipTalk(allText(*textRow), finger->getPosition() + Point{-100, 60}, this,
+                                 guidePosition::Above);
 }
 
 void VU5ResultPanel::restartGameEvent() {
@@ -182,7 +184,8 @@ void VU5ResultPanel::exitBattleEvent() {
     const bool introducedInBattle =
         battle.chapter == chapters::Bandits && battle.stage == PreacherStage && result.unlockUnitId == unit::Preacher;
     if (result.isFirstPass && result.unlockUnitId >= 0 && !introducedInBattle && !std::exchange(unlockShown, true)) {
-        VU5TowerInfo::updateUnlockPanel(result.unlockUnitId, result.showUnlockCost, ui.node("achievePanel")->getParent(), 50, false);
+        VU5TowerInfo::updateUnlockPanel(result.unlockUnitId, result.showUnlockCost,
+                                        ui.node("achievePanel")->getParent(), 50, false);
         if (result.isWin && battle.isTeachBattle && isFirstChapterStage(battle, LastTaughtUnlockStage))
             pointAtExit(NewUnitText);
         return;

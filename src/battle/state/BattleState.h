@@ -36,12 +36,12 @@ struct BattleRun {
     bool paused = false;
     bool inDialogue = false;
     bool waveReleaseHold = false;
-    bool battleOver = false;   ///< the outcome is decided
+    bool battleOver = false;      ///< the outcome is decided
     bool outcomeReported = false; ///< win or lose has run; later calls do nothing
-    bool gaveUp = false; ///< the player has left the dungeon run
-    bool losePending = false;  ///< the next logic tick declares the loss
-    bool bossDefeated = false; ///< the next logic tick declares the win
-    bool winHeld = false;      ///< no win while a boss or an event is still to come
+    bool gaveUp = false;          ///< the player has left the dungeon run
+    bool losePending = false;     ///< the next logic tick declares the loss
+    bool bossDefeated = false;    ///< the next logic tick declares the win
+    bool winHeld = false;         ///< no win while a boss or an event is still to come
     int rebornChances = 1;
 };
 
