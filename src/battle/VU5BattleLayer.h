@@ -1103,6 +1103,8 @@ public:
     void showUseNumbers();
     void hideUseNumbers();
     int getUseToolCount(int index) const;
+    /// Takes one that was dug up, else one that was picked up, else one from the bag.
+    void spendTool(int index);
     bool canUseForFree(int type) const;
     void useTool1();
     void useTool2();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/Engine.h"
+#include "battle/LiveList.h"
 #include "tables/data/ItemAmount.h"
+
+class VU5CardModel;
 
 /// What the control panel shows beside the counters.
 namespace panelKind {
@@ -26,6 +29,10 @@ public:
     void setBehand();
     /// Offers a tip behind the tip button.
     void tipShow(int tip);
+    /// Pauses the battle behind the picture of a tip.
+    void showTipPicture(int tip);
+    /// Digits in the panel's style.
+    static CharMapLabel* makeDigits(const std::string& text, const std::string& font = "font2.png");
 
     // The clock (hud/PanelClock.cpp)
 
@@ -46,11 +53,21 @@ public:
     void VU5End();
     void VU5Exit();
     void VU5Restart();
+    /// Hides the ways out of a player's first three battles.
+    void keepBeginnerInBattle();
 
     // Dungeon loot (hud/PanelLoot.cpp)
 
     void updateLootPanel(const ItemAmounts& loot);
     void hideLootPanel();
+    /// Lists what the current block of five waves will add.
+    void updateNextLoots();
+
+    // The row of cards (hud/PanelCards.cpp)
+
+    /// Folds the row into a stack, and spreads it again.
+    void hideCardEvent();
+    void showCardEvent();
 
     int panelType = panelKind::Normal;
     int seconds = 0; ///< what the clock shows
@@ -83,4 +100,54 @@ public:
     Weak<Text> temperatureText;
     Weak<Text> fireHeatText;
     Weak<LoadingBar> dungeonBar;
+    Weak<Sprite> tipPicture;
+    Weak<Button> tipConfirmButton;
+    Weak<Label> lootHeading;
+    WeakList<Node> lootCells;
+    Weak<Node> nextLootBox;
+    WeakList<Node> nextLootCells;
+    Weak<Node> cardRowLayer;
+    RefList<VU5CardModel> cards;
+    Weak<Button> showCardsButton;
+    Weak<Button> hideCardsButton;
+
+private:
+    void addCounters();
+    void addWaveCounter();
+    void addButtons();
+    void addClock();
+    void adaptToBattle();
+    Sprite* addIcon(const std::string& picture, Point place, Point anchor = CentreAnchor);
+    CharMapLabel* addCounter(const std::string& text, Point place);
+    Button* addButton(const std::string& normal, const std::string& pressed, Point place, void (VU5CardLayer::*event)());
+    void placeWaveCounter(Point separatorPlace);
+    void showWaveCounter(bool shown);
+    void hideStandardHud();
+    void useSingleRow(float y);
+    void addGoldPlate(Point place);
+    void showClock(int startSeconds);
+    void initNormalType();
+    void initTimeType();
+    void initTimeType2();
+    void initTimeType3();
+    void initDungeonType();
+    void tipEvent();
+    void battleTeachEndEvent();
+
+    void writeClock();
+
+    void restartGameEvent();
+    void exitGameEvent();
+    void openPausePanel();
+    void showPauseTexts(bool shown);
+    /// The buttons do nothing meanwhile.
+    static bool isLessonPictureUp();
+
+    void initResourceLayout();
+    void initDungeonBar();
+    void dungeonBoxEvent(Widget* sender, TouchType type);
+    void showLootSoFar();
+
+    void cardHideMove();
+    void cardShowMove();
 };

@@ -122,6 +122,7 @@ struct SideBonuses {
 
     Weak<Sprite> cloudImage;
     Weak<VU5Field> cloudField;
+    bool cloudDrifting = false; ///< on its way to another cell
     WeakList<Sprite> devilStones;
     WeakList<Sprite> avengePieces;
     float avengeNeed = 0; ///< pieces that one avenge takes

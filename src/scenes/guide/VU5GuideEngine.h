@@ -9,7 +9,10 @@ class VU5WaveTag;
 /// Lessons that other parts of the battle start.
 namespace lesson {
 constexpr int FirstTower = 100;
+constexpr int Hero = 103;
+constexpr int Healer = 113;
 constexpr int ToolChest = 119;
+constexpr int Boat = 122; ///< on the world map
 constexpr int TipPicture = 202;
 constexpr int BossTip = 203;
 } // namespace lesson
@@ -51,9 +54,10 @@ public:
     void resetTeachProgressStage1();
     void resetTeachProgressStage2();
     void resetTeachProgressStage3();
+    /// Shows the finger on a point of the map, with a text row beside it.
+    static void pointAt(Point place, int textRow);
     /// Whether the touch goes on to the battle.
-    bool isTouchRightPlace(VU5Button* button, VU5Field* cell, VU5WaveTag* tag, VU5UnitLayer* unit, VU5TalkingLayer* box,
-                           Sprite* finger);
+    bool isTouchRightPlace(VU5Button* button, VU5Field* cell, VU5WaveTag* tag, VU5UnitLayer* unit, VU5TalkingLayer* box);
 
     bool active = false;
     int step = 0;

@@ -3,6 +3,7 @@
 #include "app/Engine.h"
 #include "scenes/guide/VU5GuideData.h"
 
+class VU5Button;
 class VU5GuideComponent;
 
 /// Where a text stands in relation to the point it speaks of.
@@ -106,11 +107,16 @@ public:
     /// While it is set, a tap inside the masked area ends the step. Each step starts without one.
     Weak<Node> targetWidget;
 
-    // Tip pictures
+    // Tip pictures: GuideTips.cpp
 
     /// The delay passes at the game speed.
     void showTipPic(int picture, Node* parent, float delay);
     void hideTipPic();
+    /// From the request for a picture until it is hidden or its screen is gone.
+    bool isTipShowing() const { return tipHost != nullptr; }
+
+    int tipPictureId = -1;
+    Weak<VU5Button> tipButton;
 
 private:
     /// Everything that ends with one tutorial.
@@ -132,6 +138,7 @@ private:
     void doClear();
     void onMaskTouched(const Widget& panel, TouchType type);
     void figerWaveAnimate();
+    void createTipPic(int picture, Node* parent);
 
     Run run;
     Weak<Widget> mask;
@@ -141,6 +148,9 @@ private:
     Weak<Node> guidePanel;
     Weak<Node> introduce;
     Weak<Node> tipTalk;
+    Weak<Node> tipHost;
+    Weak<Node> tipDimmer;
+    Weak<Sprite> tipPicture;
 };
 
 inline VU5GuideEngineManager& guide() {

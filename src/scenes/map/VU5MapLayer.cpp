@@ -41,7 +41,6 @@ constexpr struct {
 constexpr Rect ScrollRange{-1060, -650, 1060, 650};
 
 constexpr int OverseasChapter = 4;
-constexpr int CrossingLesson = 122;
 constexpr Point BoatLanding{670, 770};
 
 bool hasBegun(int chapter) {
@@ -212,13 +211,13 @@ void VU5MapLayer::openChapter(int chapter) {
 
 bool VU5MapLayer::isCrossing() const {
     const VU5GuideEngine& lessons = *VU5GuideEngine::getInstance();
-    return lessons.active && lessons.teachId == CrossingLesson;
+    return lessons.active && lessons.teachId == lesson::Boat;
 }
 
 void VU5MapLayer::boatAnimate() {
     constexpr float VoyageSeconds = 5.5f;
     VU5GuideEngine::getInstance()->active = true;
-    VU5GuideEngine::getInstance()->teachBegin(CrossingLesson);
+    VU5GuideEngine::getInstance()->teachBegin(lesson::Boat);
     ui.node("boat")->runAction(act::spawn(act::show(), act::fadeIn(2), act::moveTo(VoyageSeconds, BoatLanding)));
     ui.node("mapBg")->runAction(act::moveTo(1, {-230, -455}));
 
