@@ -1,5 +1,6 @@
 #include "battle/combat/Combat.h"
 
+#include "battle/input/ControlSteps.h"
 #include "model/item/VU5ItemInfo.h"
 #include "util/CsvTools.h"
 
@@ -74,14 +75,10 @@ Sprite* showSpreadingRing(VU5BattleLayer& battle, const std::string& picture, Po
     return ring;
 }
 
-void awardSecret(VU5BattleLayer& battle, int secret, int itemId, Point dropAt) {
-    constexpr int SecretFoundText = 274;
-    battle.currentSecretIndex = secret;
+void awardSecretTwice(VU5BattleLayer& battle, int secret, int itemId, Point dropAt) {
     battle.addItem(itemId, true, dropAt);
     battle.addItem(itemId, true, dropAt);
-    battle.showCaption(VU5ItemInfo::getItemName(itemId) + "x2", allText(SecretFoundText),
-                       battle.getContentSize().centre() + Point{0, 180});
-    VU5Sound::playOtherEffect(sound::SignReward);
+    announceSecret(battle, secret, VU5ItemInfo::getItemName(itemId) + "x2");
 }
 
 void damageBase(VU5BattleLayer& battle, int damage, bool revivable) {

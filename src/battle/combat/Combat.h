@@ -64,7 +64,7 @@ VU5Aoe* addBlast(VU5BattleLayer& battle, VU5UnitLayer& host, const Blast& blast)
 /// A ring that widens and fades.
 Sprite* showSpreadingRing(VU5BattleLayer& battle, const std::string& picture, Point centre);
 /// Notes a secret as found in this battle, drops its prize twice and says so.
-void awardSecret(VU5BattleLayer& battle, int secret, int itemId, Point dropAt);
+void awardSecretTwice(VU5BattleLayer& battle, int secret, int itemId, Point dropAt);
 /// Takes HP from the base, and when none is left offers a revive or gives the battle up for lost.
 void damageBase(VU5BattleLayer& battle, int damage, bool revivable);
 

@@ -82,7 +82,7 @@ void applyArrivalRule(VU5BattleLayer& battle, VU5UnitLayer& walker) {
         walker.reached = false;
         walker.processFishKingPath();
     } else if (&walker == battle.secretNode && walker.secretTouched) {
-        awardSecret(battle, WalkingPuzzleSecret, item::BlazingSoul, walker.getPosition() + Point{0, 100});
+        awardSecretTwice(battle, WalkingPuzzleSecret, item::BlazingSoul, walker.getPosition() + Point{0, 100});
     } else if (walker.isType(unit::Fenrir)) {
         walker.reached = false;
         walker.isDashing = false;

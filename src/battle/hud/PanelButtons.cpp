@@ -126,10 +126,11 @@ void VU5CardLayer::VU5Pause() {
 void VU5CardLayer::openPausePanel() {
     VU5BattleLayer& battle = *currentBattle();
     const bool dungeon = battle.mode == battleMode::Dungeon;
-    const bool canLeave =
-        !dungeon || (battle.battleRunning && battle.operationLayer->chooseMode == VU5OperationLayer::ChooseMode::Closed);
-    const bool canEnd = battle.mode == battleMode::Endless ? !battle.tideFlag && !battle.stageEndless
-                                                           : battle.mode == battleMode::WorldBoss && battle.battleRunning;
+    const bool canLeave = !dungeon || (battle.battleRunning &&
+                                       battle.operationLayer->chooseMode == VU5OperationLayer::ChooseMode::Closed);
+    const bool canEnd = battle.mode == battleMode::Endless
+                            ? !battle.tideFlag && !battle.stageEndless
+                            : battle.mode == battleMode::WorldBoss && battle.battleRunning;
     pauseButton->loadTextures("battleContinue.png", "battleContinue.png");
     restartButton->setVisible(canLeave);
     exitButton->setVisible(canLeave);

@@ -119,7 +119,8 @@ private:
     void adaptToBattle();
     Sprite* addIcon(const std::string& picture, Point place, Point anchor = CentreAnchor);
     CharMapLabel* addCounter(const std::string& text, Point place);
-    Button* addButton(const std::string& normal, const std::string& pressed, Point place, void (VU5CardLayer::*event)());
+    Button* addButton(const std::string& normal, const std::string& pressed, Point place,
+                      void (VU5CardLayer::*event)());
     void placeWaveCounter(Point separatorPlace);
     void showWaveCounter(bool shown);
     void hideStandardHud();

@@ -21,7 +21,8 @@ bool take(VU5BattleLayer& battle, int index) {
     const bool barred = isOneOf(index, tool::Freeze, tool::Nuke) && (battle.tideFlag || battle.bucketStage);
     if (barred || battle.getUseToolCount(index) < 1) {
         const Point overButton = battle.toolItemMenu->getPosition() + Point{90 * index - 277, 100};
-        battle.labelShowDefine(overButton - battle.mapNode->getPosition(), allText(barred ? NotHereText : NoneLeftText));
+        battle.labelShowDefine(overButton - battle.mapNode->getPosition(),
+                               allText(barred ? NotHereText : NoneLeftText));
         return false;
     }
     battle.spendTool(index);

@@ -43,15 +43,17 @@ void VU5BattleLayer::panForTranslation(Point delta) {
 
 Point VU5BattleLayer::boundLayerPos(Point position) const {
     const float stretch = horizontalStretch();
-    const float leftmost = std::trunc(std::trunc(winSize().width - static_cast<float>(map->mapWidth) * stretch) / stretch);
+    const float leftmost =
+        std::trunc(std::trunc(winSize().width - static_cast<float>(map->mapWidth) * stretch) / stretch);
     const float lowest = winSize().height - static_cast<float>(map->mapHeight);
     return {std::min(std::max(position.x, leftmost), 0.0f),
             ironDoorFlag ? 0 : std::max(std::min(position.y, 0.0f), lowest)};
 }
 
 int VU5BattleLayer::isTouchField(Point point) const {
-    return fields.indexOf(fields.findIf(
-        [point](const VU5Field* cell) { return Rect{cell->getLocation(), {CellSize, CellSize}}.contains(point); }));
+    return fields.indexOf(fields.findIf([point](const VU5Field* cell) {
+        return Rect{cell->getLocation(), {CellSize, CellSize}}.contains(point);
+    }));
 }
 
 VU5WaveTag* VU5BattleLayer::isTouchWaveTag(Point point) const {

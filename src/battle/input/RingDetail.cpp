@@ -20,8 +20,9 @@ int levelOf(const VU5BattleData& side, int type) {
 }
 
 void describeTower(VU5BattleLayer& battle, int type) {
-    const VU5UnitLayer& sample = *VU5UnitLayer::createForDisplay(
-        type, levelOf(*battle.ownSide, type), battle.ownSide->getUnitPower(type), towerInfo().getCurrentArmoryList(type));
+    const VU5UnitLayer& sample =
+        *VU5UnitLayer::createForDisplay(type, levelOf(*battle.ownSide, type), battle.ownSide->getUnitPower(type),
+                                        towerInfo().getCurrentArmoryList(type));
     const auto show = [&](float value, int kind) {
         showModel(*battle.towerDetailLayer, *global().getModel(type), value, sample.getActionMaxBasic(), kind);
     };

@@ -100,7 +100,8 @@ void tapWell(VU5BattleLayer& battle, const Sprite& well) {
     } else if (taps == TapsToDrain) {
         say(battle, well, DrainedText);
         if (Node* water = battle.mapNode->getChildByTag(WellWater))
-            water->runAction(act::sequence(VU5Animate::animateWithSprite("wellWater", 1, 4, 0.2f, false), act::removeSelf()));
+            water->runAction(
+                act::sequence(VU5Animate::animateWithSprite("wellWater", 1, 4, 0.2f, false), act::removeSelf()));
     } else if (taps == TapsToDrain + 1 && !playerInfo().getSecret(Secret)) {
         awardSecret(battle, Secret, item::SoulDiamond, well.getPosition() + Point{0, Above}, GemText);
     } else {

@@ -100,7 +100,9 @@ int drawingOrderOf(const VU5UnitLayer& monster, const Battle& battle) {
     order += monster.isFrozen() ? 8 : 0;
     order -= monster.isTramcar ? 18 : 0;
 
-    const auto beside = [order](const Node* body, int offset) { return body ? body->getLocalZOrder() + offset : order; };
+    const auto beside = [order](const Node* body, int offset) {
+        return body ? body->getLocalZOrder() + offset : order;
+    };
     switch (monster.getType()) {
     case unit::Gunner: return beside(battle.ironDoorNode, 10);
     case unit::Missile: return mapOrder::Effect;

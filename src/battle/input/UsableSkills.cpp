@@ -77,7 +77,8 @@ private:
 
     template <typename Test>
     FieldList cellsOfTowers(Test qualifies) const {
-        return battle.fields.filter([&](const VU5Field* cell) { return cell->hasTower && cell->tower && qualifies(*cell->tower); });
+        return battle.fields.filter(
+            [&](const VU5Field* cell) { return cell->hasTower && cell->tower && qualifies(*cell->tower); });
     }
 
     void toggleShield() {

@@ -132,8 +132,7 @@ void VU5Button::choosen() {
 
 bool VU5Button::isHit(Point point) const {
     // The confirm button's face is larger than the node and lies off its middle.
-    return getBoundingBox().contains(point) ||
-           getNodeToParentTransform().apply(face->getBoundingBox()).contains(point);
+    return getBoundingBox().contains(point) || getNodeToParentTransform().apply(face->getBoundingBox()).contains(point);
 }
 
 bool VU5Button::isSkillInUse(int skillId) const {
@@ -233,7 +232,9 @@ void VU5Button::reset() {
     case ringKind::Skill: return drawSkill(getCost());
     case ringKind::Sell: return showPlain("buttonImageSell.png");
     case ringKind::HeroPage: return drawHeroSwitch();
-    case ringKind::Unlock: showPlain("buttonUnlock.png"); return showPriceText(std::to_string(cell ? cell->itemValue : 0));
+    case ringKind::Unlock:
+        showPlain("buttonUnlock.png");
+        return showPriceText(std::to_string(cell ? cell->itemValue : 0));
     case ringKind::NextPage: return showPlain("buttonImagePage.png");
     case ringKind::Picture: return showPlain(towerFace(typeId));
     case ringKind::Forbidden: return showOffer(towerFace(typeId), getCost());

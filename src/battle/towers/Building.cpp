@@ -123,7 +123,8 @@ void uniteWithNeighbours(VU5BattleLayer& battle, VU5BattleData& side, VU5Field& 
 void bringCompany(VU5BattleLayer& battle, VU5UnitLayer& tower) {
     constexpr int FormationCentre = 4;
     if (tower.isType(unit::Bard)) {
-        if (VU5Field* below = battle.isPvp() ? tower.ownData()->frontFieldList[FormationCentre] : tower.currentField.get())
+        if (VU5Field* below =
+                battle.isPvp() ? tower.ownData()->frontFieldList[FormationCentre] : tower.currentField.get())
             battle.setCloud(below, &tower);
     }
     if (tower.isType(unit::Hunter, unit::Trainer) && !battle.isPvp()) {

@@ -8,9 +8,8 @@ namespace {
 class Learner {
 public:
     Learner(VU5BattleLayer& battle, VU5UnitLayer& tower, const VU5Skill& learned)
-        : battle(battle), tower(tower), side(*tower.ownData()), skillId(learned.skillId),
-          wholeA(learned.getNumber1()), wholeB(learned.getNumber2()), a(static_cast<float>(wholeA)),
-          b(static_cast<float>(wholeB)) {}
+        : battle(battle), tower(tower), side(*tower.ownData()), skillId(learned.skillId), wholeA(learned.getNumber1()),
+          wholeB(learned.getNumber2()), a(static_cast<float>(wholeA)), b(static_cast<float>(wholeB)) {}
 
     void learn(int level) {
         learnAsFighter();

@@ -239,8 +239,8 @@ void VU5BattleLayer::processChooseMasks() {
     const std::array pair{chosen[0], chosen[1]};
     const bool matching = pair[0]->getType() == pair[1]->getType();
     for (VU5UnitLayer* dancer : pair) {
-        dancer->scheduleOnce(matching ? &VU5UnitLayer::linkMaskDancerAfterTime : &VU5UnitLayer::resetMaskDancerAfterTime,
-                             scaled(0.5f));
+        dancer->scheduleOnce(
+            matching ? &VU5UnitLayer::linkMaskDancerAfterTime : &VU5UnitLayer::resetMaskDancerAfterTime, scaled(0.5f));
     }
     if (matching)
         rewardMaskPair(*this, pair);

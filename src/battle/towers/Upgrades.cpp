@@ -67,7 +67,8 @@ void reopenBatteryUpgrade(VU5UnitLayer* battery) {
 void showMistySoulRound(VU5UnitLayer& mage) {
     mage.soulRound->stopAllActions();
     mage.soulRound->setTexture("mistyFairySoulRound1.png");
-    mage.soulRound->runAction(act::repeatForever(VU5Animate::animateWithSprite("mistyFairySoulRound", 1, 8, 0.8f, false)));
+    mage.soulRound->runAction(
+        act::repeatForever(VU5Animate::animateWithSprite("mistyFairySoulRound", 1, 8, 0.8f, false)));
     mage.showSoulRound();
 }
 

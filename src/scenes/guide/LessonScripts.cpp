@@ -154,12 +154,14 @@ LessonStep buy(int slot, std::vector<Effect> effects) {
 }
 
 /// The tap on a cell, after which the finger goes to one of its ring's buttons.
-LessonStep select(GridPos place, int count, int slot, int textRow = 0, Effect first = [] {}) {
+LessonStep select(
+    GridPos place, int count, int slot, int textRow = 0, Effect first = [] {}) {
     return {onCell(place), {std::move(first), toRing(place, count, slot, textRow)}};
 }
 
 Sprite* findSecret(int tag) {
-    return battle().secretItems.findIf([=](const Sprite* marker) { return marker->getTag() == tag && marker->isVisible(); });
+    return battle().secretItems.findIf(
+        [=](const Sprite* marker) { return marker->getTag() == tag && marker->isVisible(); });
 }
 
 // The lessons
@@ -360,8 +362,9 @@ Steps criticalHit() {
         battle().battleRunning = battle().forceCrit = true;
         battle().addWaveTag();
     };
-    return {{offTowers, {toCell(Place)}}, select(Place, 1, 0), {onButton(0)}, {onButton(0), {toCell(Place)}},
-            select(Place, 1, 0),          {onButton(0)},       {onButton(0), {finish, startFight}}};
+    return {{offTowers, {toCell(Place)}},       select(Place, 1, 0), {onButton(0)},
+            {onButton(0), {toCell(Place)}},     select(Place, 1, 0), {onButton(0)},
+            {onButton(0), {finish, startFight}}};
 }
 
 Steps guidedBuild() {

@@ -10,7 +10,8 @@
 int VU5GuideEngine::getTeachId(int mode, int difficulty, int chapter, int stage) {
     constexpr int firstLessons[] = {lesson::FirstTower, 104, 110, 114, 115, 117, lesson::ToolChest, lesson::TipPicture};
     const int* first = rowAt(firstLessons, stage);
-    const bool teaches = mode == battleMode::Story && difficulty == difficulties::Normal && chapter == chapters::Bandits;
+    const bool teaches =
+        mode == battleMode::Story && difficulty == difficulties::Normal && chapter == chapters::Bandits;
     return teaches && first ? *first : -1;
 }
 

@@ -57,7 +57,8 @@ public:
     /// Shows the finger on a point of the map, with a text row beside it.
     static void pointAt(Point place, int textRow);
     /// Whether the touch goes on to the battle.
-    bool isTouchRightPlace(VU5Button* button, VU5Field* cell, VU5WaveTag* tag, VU5UnitLayer* unit, VU5TalkingLayer* box);
+    bool isTouchRightPlace(VU5Button* button, VU5Field* cell, VU5WaveTag* tag, VU5UnitLayer* unit,
+                           VU5TalkingLayer* box);
 
     bool active = false;
     int step = 0;

@@ -1,0 +1,204 @@
+#include "battle/hud/VU5CardLayer.h"
+#include "battle/input/ControlSteps.h"
+#include "battle/input/VU5Button.h"
+#include "model/roster/VU5TowerInfo.h"
+#include "scenes/guide/VU5GuideEngine.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
+#include "support/TestBattle.h"
+
+namespace {
+
+GridPos freeSlot(TestBattle& battle) {
+    const auto isFree = [&](const VU5Field* cell) {
+        return cell->canBuild && !cell->hasTower && !cell->tree && !cell->isShieldSlot && isBetween(cell->col, 3, 7) &&
+               isBetween(cell->row, 1, 4) && !battle->isTouchSecretItem(cell->getCenter());
+    };
+    return battle->fields.findIf(isFree)->getGridPos();
+}
+
+void tap(TestBattle& battle, const Node* node, int times = 1) {
+    for (int count = 0; count < times; ++count)
+        battle.game.tap(node->getWorldBoundingBox().centre());
+}
+
+VU5UnitLayer* buyFighter(TestBattle& battle, GridPos place) {
+    battle.tapCell(place);
+    tap(battle, battle->ringButtons[0], 2);
+    battle.wait(0.2);
+    return battle.cell(place).tower;
+}
+
+int priceOf(TestBattle& battle, RingEntry entry) {
+    battle->showButtons({entry}, &battle.cell(freeSlot(battle)));
+    return battle->ringButtons[0]->getCost();
+}
+
+} // namespace
+
+TEST(BuildRing, BuildsOnTheSecondTapOnTheSameButton) {
+    TestBattle battle;
+    const GridPos place = freeSlot(battle);
+    const int gold = battle->getGold();
+    battle.tapCell(place);
+    for (int slot : {0, 1, 0})
+        tap(battle, battle->ringButtons[slot]);
+    battle.wait(0.2);
+    EXPECT_FALSE(battle.cell(place).hasTower);
+    EXPECT_EQ(battle->getGold(), gold);
+
+    tap(battle, battle->ringButtons[0]);
+    battle.wait(0.2);
+    ASSERT_TRUE(battle.cell(place).tower);
+    EXPECT_EQ(battle.cell(place).tower->getType(), unit::Fighter);
+    EXPECT_EQ(battle->getGold(), gold - VU5UnitLayer::getCost(unit::Fighter));
+    EXPECT_FALSE(battle->ringShown);
+}
+
+TEST(BuildRing, ASaleReturnsLessOnceTheFightIsOn) {
+    const struct {
+        bool running;
+        int refund;
+        int builds;
+    } cases[] = {{false, 100, 0}, {true, 30, 1}};
+    for (const auto& [running, refund, builds] : cases) {
+        TestBattle battle;
+        const GridPos place = freeSlot(battle);
+        const int buildsBefore = battle->getBuild();
+        VU5UnitLayer* fighter = buyFighter(battle, place);
+        fighter->setCoinCost(200);
+        fighter->hp /= 2;
+        battle->battleRunning = running;
+        const int gold = battle->getGold();
+        battle->clickField(&battle.cell(place));
+        for (int taps = 0; taps < 2; ++taps)
+            battle->clickButton(battle->sellButton);
+        EXPECT_NEAR(battle->getGold() - gold, refund, 1);
+        EXPECT_EQ(battle->getBuild() - buildsBefore, builds);
+        EXPECT_FALSE(battle.cell(place).hasTower);
+        EXPECT_EQ(battle->towerCountByType[unit::Fighter], 0);
+    }
+}
+
+TEST(BuildRing, ClosesWhenItsTowerIsGone) {
+    TestBattle battle;
+    const GridPos place = freeSlot(battle);
+    battle.placeTower(unit::HeavySwordman, place);
+    battle.tapCell(place);
+    ASSERT_TRUE(battle->ringShown);
+    battle->unBuildTower(&battle.cell(place));
+    battle.wait(0.4);
+    EXPECT_FALSE(battle->ringShown);
+}
+
+TEST(BuildRing, PricesFollowTalentsGearsAndFreePurchases) {
+    TestBattle battle;
+    VU5BattleData& side = *battle->ownSide;
+    side.gift4L1 = 3;
+    side.gift31L10 = true;
+    EXPECT_EQ(priceOf(battle, {ringKind::Build, unit::Stalker}), VU5UnitLayer::getCost(unit::Stalker) / 2 / 2);
+    side.gearPayment = true;
+    side.setGear(50);
+    EXPECT_EQ(priceOf(battle, {ringKind::Build, unit::GundamBow}), VU5UnitLayer::getCost(unit::GundamBow) - 50);
+    battle->freeBuildPending = true;
+    EXPECT_EQ(priceOf(battle, {ringKind::Build, unit::Wizard}), 0);
+    EXPECT_EQ(priceOf(battle, {ringKind::Skill, skill::Key}), 150);
+}
+
+TEST(BuildRing, EverySkillOfEveryTowerCanBeBoughtAndTheTowerSold) {
+    TestBattle battle{{.towerLevel = 11, .skillLevel = 3}};
+    const GridPos place = freeSlot(battle);
+    VU5Field& cell = battle.cell(place);
+    for (int type = unit::HeavySwordman; type <= unit::PhantomBlade; ++type) {
+        SCOPED_TRACE(type);
+        battle->setGold(50000);
+        const Strong<VU5UnitLayer> tower = battle.placeTower(type, place);
+        for (int skillId : tower->getSkillList()) {
+            battle->selectedField = &cell;
+            battle->showButtons({{ringKind::Skill, skillId}}, &cell);
+            battle->clickButton(battle->ringButtons[0]);
+            if (battle->ringButtons[0]->chosen)
+                battle->clickButton(battle->ringButtons[0]);
+            if (global().getSkillModel(skillId)->useType == VU5SkillModel::Plain)
+                EXPECT_TRUE(tower->getLearnSkill(skillId)) << skillId;
+            static_cast<BattlePlacing&>(*battle) = {};
+            battle->hideScreenPlug();
+        }
+        battle->unBuildTower(&cell);
+        EXPECT_FALSE(cell.hasTower);
+        EXPECT_EQ(battle->towerCountByType[type], 0);
+        EXPECT_FALSE(battle->cantHeroBuild(type));
+    }
+    EXPECT_EQ(battle->ownSide->guardKindCount, 0);
+}
+
+TEST(BattleGold, AGainPaysTheThiefFirst) {
+    const struct { int debt, gain, added, debtLeft; } cases[] = {{30, 100, 70, 0}, {30, 20, 0, 10}, {30, -20, -20, 30}};
+    TestBattle battle;
+    for (const auto& [debt, gain, added, debtLeft] : cases) {
+        const int gold = battle->getGold();
+        battle->ownSide->setThiefPayMoney(debt);
+        earnGold(*battle, gain);
+        EXPECT_EQ(battle->getGold() - gold, added);
+        EXPECT_EQ(battle->ownSide->getThiefPayMoney(), debtLeft);
+    }
+}
+
+TEST(BattleItems, TheBagIsSpentLastAndDugItemsAddUp) {
+    TestBattle battle;
+    constexpr int DugGoldScroll = 6;
+    battle->toolBagCounts[tool::Gold] = 1;
+    for (int dig = 0; dig < 2; ++dig)
+        battle->createSpadeItem(&battle.cell(freeSlot(battle)), DugGoldScroll);
+    battle.wait(1.2);
+    const int gold = battle->getGold();
+    for (int fromBag : {0, 0, 1, 1}) {
+        battle->useTool1();
+        EXPECT_EQ(battle->toolBagUsed[tool::Gold], fromBag);
+    }
+    EXPECT_EQ(battle->getGold() - gold, 1500);
+}
+
+TEST(ControlPanel, SpeedAndPause) {
+    TestBattle battle;
+    VU5CardLayer& panel = *battle->controlPanel;
+    for (int speed : {2, 1, 2}) {
+        tap(battle, panel.speedButton);
+        EXPECT_EQ(battle->speed, speed);
+    }
+    tap(battle, panel.pauseButton);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_TRUE(panel.exitButton->isVisible());
+    EXPECT_TRUE(buyFighter(battle, freeSlot(battle))) << "a paused battle builds at once";
+}
+
+TEST(ControlPanel, TheClockEndsWithItsBattle) {
+    TestBattle battle{{.chapter = chapters::Forest, .stage = 5}};
+    const Strong<VU5CardLayer> old = battle->controlPanel;
+    old->timeStart();
+    battle.wait(2.5);
+    EXPECT_EQ(old->clockLabel->getString(), "02:58");
+    old->VU5Restart();
+    battle.wait(2);
+    EXPECT_EQ(old->seconds, 178);
+    EXPECT_EQ(battle->controlPanel->seconds, 180);
+}
+
+TEST(Lessons, TheFingerLeadsThroughTheFirstTowers) {
+    TestBattle battle{{.stage = 0, .veteran = false, .prepare = [] {
+                           for (int type : {unit::Fighter, unit::Archer})
+                               towerInfo().setTowerLevel(type, 1);
+                       }}};
+    const VU5GuideEngine& lessons = *VU5GuideEngine::getInstance();
+    battle.wait(1);
+    battle.tapCell({4, 2});
+    EXPECT_EQ(lessons.step, 0) << "a wrong touch changes nothing";
+    for (int taps = 0; taps < 9; ++taps) {
+        ASSERT_EQ(lessons.step, taps);
+        const Node* target = guide().tipButton ? static_cast<Node*>(guide().tipButton) : battle->teachSprite;
+        battle.game.tap(target->getParent()->convertToWorldSpace(target->getPosition()));
+        battle.wait(0.6);
+    }
+    EXPECT_FALSE(lessons.active);
+    EXPECT_EQ(battle->towerCountByType[unit::Fighter], 1);
+    EXPECT_EQ(battle->towerCountByType[unit::Archer], 2);
+}
