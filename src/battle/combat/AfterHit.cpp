@@ -126,7 +126,7 @@ void countTrapFireKill(VU5BattleLayer& battle) {
     battle.setTrapFireKill(battle.getTrapFireKill() + 1);
     if (battle.chapter == chapters::Spiders && battle.stage == 5 && battle.getTrapFireKill() >= 5 &&
         battle.isSecretOpen(TrapFireSecret))
-        awardSecret(battle, TrapFireSecret, WarlockShard, battle.getMapCentre());
+        awardSecretTwice(battle, TrapFireSecret, WarlockShard, battle.getMapCentre());
 }
 
 void chainAim(VU5BattleLayer& battle, VU5UnitLayer& sniper) {

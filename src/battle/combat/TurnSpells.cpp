@@ -95,7 +95,7 @@ void Turn::poisonedHeal() {
     battle.setHealPoison(battle.getHealPoison() + 1);
     if (battle.chapter == chapters::Spiders && battle.stage == 1 && battle.getHealPoison() > 4 &&
         battle.isSecretOpen(CureSecret))
-        awardSecret(battle, CureSecret, item::LegendPouchPiece, battle.getMapCentre());
+        awardSecretTwice(battle, CureSecret, item::LegendPouchPiece, battle.getMapCentre());
 }
 
 void Turn::massHeal() {
