@@ -76,6 +76,8 @@ void VU5BattleLayer::cleanup() {
     BaseLayer::cleanup();
     // A request that is still under way keeps the layer alive, but it must take no part in the next battle.
     notifications().removeAllObservers(this);
+    if (currentBattle() == this)
+        global().currentBattleLayer = nullptr;
     for (VU5Ball* ball : balls)
         ball->cleanup();
     balls.clear();

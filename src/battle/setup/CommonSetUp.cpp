@@ -8,6 +8,7 @@
 #include "battle/pvp/VU5PvpPlayer.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "battle/waves/VU5WaveManager.h"
+#include "channel/QuickSDK.h"
 #include "framework/Labels.h"
 #include "framework/widgets/VU5DefineProgress.h"
 #include "model/player/VU5ChapterInfo.h"
@@ -167,6 +168,7 @@ void addDiagnostics(VU5BattleLayer& battle) {
 } // namespace
 
 void VU5BattleLayer::initCommon() {
+    QuickSDK::callFunction(channelFunction::HideToolBar);
     VU5Sound::stopBackGroundMusic();
     addMap(*this);
     addControls(*this);

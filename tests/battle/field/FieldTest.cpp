@@ -1,0 +1,106 @@
+#include "support/TestBattle.h"
+
+#include "battle/stage/VU5Tree.h"
+#include "model/unit/VU5UnitModel.h"
+#include "tables/maps/VU5Map.h"
+
+TEST(BattleSide, TalentsComeOneLevelAfterTheTowers) {
+    TestBattle battle{{.towerLevel = 5}};
+    const VU5BattleData& side = *battle->ownSide;
+    EXPECT_EQ(side.getGiftLevel(unit::Warlock), 4);
+    EXPECT_TRUE(side.gift21L1 && side.gift21L4);
+    EXPECT_FALSE(side.gift21L5);
+    EXPECT_EQ(side.gift4L1, 3);
+    EXPECT_EQ(side.getGiftLevel(unit::Cateran), 0);
+    EXPECT_FALSE(battle->enemySide->gift21L1);
+
+    battle->ownSide->unitBasicData[unit::Warlock].setLevel(99);
+    EXPECT_EQ(side.getGiftLevel(unit::Warlock), VU5UnitModel::getMaxLevel(unit::Warlock) - 1);
+}
+
+TEST(BattleSide, TouchingCellsUnite) {
+    TestBattle battle;
+    VU5BattleData& side = *battle->ownSide;
+    for (GridPos place : {GridPos{1, 1}, {3, 1}, {4, 2}, {2, 1}})
+        side.addToConnects(&battle.cell(place));
+    EXPECT_EQ(side.getConnects(&battle.cell({1, 1}))->size(), 3);
+    EXPECT_EQ(battle.cell({3, 1}).getConnectNumber(), 3);
+    EXPECT_EQ(battle.cell({4, 2}).getConnectNumber(), 1);
+
+    side.removeFromConnects(&battle.cell({2, 1}));
+    EXPECT_EQ(side.connectGroups.size(), 3u);
+    EXPECT_EQ(battle.cell({3, 1}).getConnectNumber(), 1);
+    EXPECT_EQ(side.getConnects(&battle.cell({2, 1})), nullptr);
+}
+
+TEST(BattleSide, TheFrontLineIsHeldByRealUnitsAndAfterImages) {
+    TestBattle battle;
+    VU5BattleData& side = *battle->enemySide;
+    EXPECT_EQ(side.getLeftFrontLine(), 8);
+    EXPECT_EQ(side.getRightFrontLine(), 3);
+
+    const auto stand = [&](int col) {
+        VU5UnitLayer* fighter = battle.standMonster(unit::Cateran, battle.cell({col, 2}).getUnitPosition());
+        side.changeFieldTo(fighter, nullptr, &battle.cell({col, 2}));
+        return fighter;
+    };
+    VU5UnitLayer* rear = stand(7);
+    VU5UnitLayer* front = stand(6);
+    stand(4)->phantom = true;
+    EXPECT_EQ(side.getLeftUnit(), front);
+    EXPECT_EQ(side.getRightUnit(), rear);
+    EXPECT_EQ(side.getLeftFrontLine(), 6);
+    side.extraFrontFields.add(&battle.cell({5, 3}));
+    EXPECT_EQ(side.getLeftFrontLine(), 5);
+}
+
+TEST(BattleField, WhatLiesOnACellDecidesWhatItTakes) {
+    const struct {
+        const char* state;
+        void (*apply)(VU5Field&);
+        bool tree, spade, device;
+    } cases[] = {
+        {"free", [](VU5Field&) {}, true, true, true},
+        {"dug", [](VU5Field& cell) { cell.isSpaded = true; }, true, false, true},
+        {"scenery", [](VU5Field& cell) { cell.tree = make<VU5Tree>(); }, false, false, true},
+        {"the last way through", [](VU5Field& cell) { cell.isBanned = true; }, true, true, false},
+        {"fog", [](VU5Field& cell) { cell.isFogged = true; }, false, false, false},
+        {"water", [](VU5Field& cell) { cell.isWaterCell = true; }, false, false, false},
+        {"water at sea", [](VU5Field& cell) { cell.isWaterCell = true, currentBattle()->chapter = chapters::Sea; }, true, true, true},
+    };
+    TestBattle battle;
+    for (const auto& [state, apply, tree, spade, device] : cases) {
+        VU5Field& cell = *make<VU5Field>(1, 1);
+        cell.canBuild = true;
+        apply(cell);
+        EXPECT_EQ(std::tuple(cell.canTree(), cell.canSpade(), cell.canCraftsManBuild()), std::tuple(tree, spade, device)) << state;
+    }
+}
+
+TEST(Tide, FloodedCellsJoinByTheirSides) {
+    TestBattle battle;
+    battle->turnToWater(&battle.cell({1, 1}), false);
+    battle->turnToWater(&battle.cell({2, 2}), false);
+    EXPECT_EQ(battle.cell({2, 2}).waterSetIndex, 1);
+    battle->turnToWater(&battle.cell({2, 1}), false);
+    EXPECT_EQ(battle->waterSet.size(), 1u);
+    EXPECT_EQ(battle.cell({2, 2}).waterSetIndex, 0);
+}
+
+TEST(Tide, AdvancesUpTheRoadUntilAllOfItIsWater) {
+    TestBattle battle;
+    const GridPath road = battle->map->waterCells;
+    ASSERT_FALSE(road.empty());
+    battle->turnToWater(&battle.cell(road.back()), true);
+    battle->waterBridge();
+    EXPECT_EQ(battle->getTideGrids().size(), 1) << "no pirate yet";
+
+    battle->waterBridgeOn = true;
+    for (int flooded = 2; flooded <= std::ssize(road); ++flooded) {
+        EXPECT_FALSE(battle->ownSide->waterFlag);
+        battle->waterBridge();
+        ASSERT_EQ(battle->getTideGrids().size(), flooded);
+    }
+    EXPECT_EQ(battle->getTideGrids().front()->getGridPos(), road.back());
+    EXPECT_TRUE(battle->ownSide->waterFlag);
+}
