@@ -66,14 +66,17 @@ TEST(BattleField, WhatLiesOnACellDecidesWhatItTakes) {
         {"the last way through", [](VU5Field& cell) { cell.isBanned = true; }, true, true, false},
         {"fog", [](VU5Field& cell) { cell.isFogged = true; }, false, false, false},
         {"water", [](VU5Field& cell) { cell.isWaterCell = true; }, false, false, false},
-        {"water at sea", [](VU5Field& cell) { cell.isWaterCell = true, currentBattle()->chapter = chapters::Sea; }, true, true, true},
+        {"water at sea", [](VU5Field& cell) { cell.isWaterCell = true, currentBattle()->chapter = chapters::Sea; },
+         true, true, true},
     };
     TestBattle battle;
     for (const auto& [state, apply, tree, spade, device] : cases) {
         VU5Field& cell = *make<VU5Field>(1, 1);
         cell.canBuild = true;
         apply(cell);
-        EXPECT_EQ(std::tuple(cell.canTree(), cell.canSpade(), cell.canCraftsManBuild()), std::tuple(tree, spade, device)) << state;
+        EXPECT_EQ(std::tuple(cell.canTree(), cell.canSpade(), cell.canCraftsManBuild()),
+                  std::tuple(tree, spade, device))
+            << state;
     }
 }
 

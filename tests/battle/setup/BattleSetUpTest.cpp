@@ -66,7 +66,8 @@ TEST(BattleSetUp, TheFirstBattlesTeach) {
         int passed, stage;
         bool teaches;
         int gold;
-    } cases[] = {{0, 0, true, 200}, {1, 1, true, 100}, {3, 3, false, 500}, {5, 5, true, 700}, {6, 5, false, 700}, {8, 8, false, 800}};
+    } cases[] = {{0, 0, true, 200}, {1, 1, true, 100},  {3, 3, false, 500},
+                 {5, 5, true, 700}, {6, 5, false, 700}, {8, 8, false, 800}};
     TestBattle battle{{.veteran = false}};
     for (const auto& [passed, stage, teaches, gold] : cases) {
         passFirstStages(passed);
@@ -81,9 +82,7 @@ TEST(BattleSetUp, EveryFifthRoadCellIsAShieldSlot) {
     const struct {
         BattlePlan plan;
         bool slot, buildable;
-    } cases[] = {{{.stage = 8}, true, true},
-                 {{.stage = 0}, true, false},
-                 {{.chapter = 7, .stage = 0}, false, false}};
+    } cases[] = {{{.stage = 8}, true, true}, {{.stage = 0}, true, false}, {{.chapter = 7, .stage = 0}, false, false}};
     TestBattle battle;
     for (const auto& [plan, slot, buildable] : cases) {
         SCOPED_TRACE(describe(plan));

@@ -45,7 +45,8 @@ class EveryStage : public testing::TestWithParam<int> {};
 TEST_P(EveryStage, SetsUpAndTearsDownInEveryForm) {
     TestBattle battle;
     for (int stage = 0; stage < chapters::StagesEach; ++stage) {
-        for (int difficulty : {difficulties::Normal, difficulties::Elite, difficulties::Hell, difficulties::Challenge}) {
+        for (int difficulty :
+             {difficulties::Normal, difficulties::Elite, difficulties::Hell, difficulties::Challenge}) {
             const int chapter = GetParam();
             SCOPED_TRACE(fmt::format("stage {}-{}, difficulty {}", chapter, stage, difficulty));
             const int mode = difficulty == difficulties::Challenge ? battleMode::Endless : battleMode::Story;

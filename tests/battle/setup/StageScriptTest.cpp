@@ -48,9 +48,9 @@ TEST(StageScript, ApostlesSurroundTheSleepingDemonLord) {
     TestBattle battle{{.chapter = 9, .stage = 3}};
     EXPECT_EQ(towerAt(battle, {6, 2}), unit::DemonCircle);
     EXPECT_EQ(battle->sleepingDemonLord->side, OwnSide);
-    EXPECT_EQ(battle->enemySide->units.countIf([](const VU5UnitLayer* enemy) {
-        return enemy->isType(unit::SatanApostle) && enemy->hp == 20000;
-    }), 3);
+    EXPECT_EQ(battle->enemySide->units.countIf(
+                  [](const VU5UnitLayer* enemy) { return enemy->isType(unit::SatanApostle) && enemy->hp == 20000; }),
+              3);
 
     battle.enter({.chapter = 9, .stage = 1});
     EXPECT_FALSE(battle->sleepingDemonLord);
