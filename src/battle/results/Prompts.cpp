@@ -27,18 +27,6 @@ auto confirmationOf(BattlePromptType kind) {
     return &VU5BattleLayer::exitConfirm;
 }
 
-/// One that was dug up goes first, then one that was found, then one from the bag.
-void spendReviveGlyph(BattleTools& tools) {
-    if (tools.toolBonusCounts[tool::Revive] > 0) {
-        --tools.toolBonusCounts[tool::Revive];
-    } else if (tools.toolFoundCounts[tool::Revive] > 0) {
-        --tools.toolFoundCounts[tool::Revive];
-    } else {
-        --tools.toolBagCounts[tool::Revive];
-        ++tools.toolBagUsed[tool::Revive];
-    }
-}
-
 } // namespace
 
 void VU5BattleLayer::showSurrenderLayer(const std::string& question, BattlePromptType kind) {
@@ -127,7 +115,7 @@ void VU5BattleLayer::rebornCancel() {
 }
 
 void VU5BattleLayer::rebornConfirm() {
-    spendReviveGlyph(*this);
+    spendTool(tool::Revive);
     setHP(1);
     updateHp();
     battleResume();

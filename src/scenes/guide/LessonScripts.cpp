@@ -32,9 +32,11 @@ Wait anyTouch() {
     return {[](const LessonTouch&) { return true; }};
 }
 
-/// A button of the ring that lies over the cell is not the cell.
+/// Only a tap that will open the cell's ring: none on a button over it, and none while it is under construction.
 Wait onCell(GridPos place) {
-    return {[=](const LessonTouch& touch) { return touch.cell && touch.cell->getGridPos() == place && !touch.button; }};
+    return {[=](const LessonTouch& touch) {
+        return touch.cell && touch.cell->getGridPos() == place && !touch.button && !touch.cell->isTapped;
+    }};
 }
 
 Wait onButton(int slot) {
