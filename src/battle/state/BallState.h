@@ -182,6 +182,7 @@ struct BallPayload {
     int poisonMaxStacks = 0;
     int poisonLevel = 0;
     float poisonExtra = 0;
+    float poisonHpPercent = 0; ///< of the victim's maximum HP, on top of poisonDamage
     bool poisonTwice = false;
     bool poisonsOnce = false;
     UnitLinks poisonedUnits;

@@ -535,6 +535,10 @@ public:
     bool isInTauntPoint(const VU5UnitLayer* other) const;
     /// The cell under its centre; null outside the grid.
     VU5Field* getCurrentField() const;
+    /// The cell at an offset from the one it owns; null without either.
+    VU5Field* getFieldBeside(GridPos offset) const;
+    /// The towers of its side to the right, to the left, below and above.
+    UnitList getAdjacentFriends() const;
     float getSearchRange() const;
     float getQiRange() const;
     float getBlindRange() const;
@@ -680,7 +684,7 @@ public:
     static float getPoisonDemageRate(int stacks);
     static float getMonsterDemageBasic(float growth, int level);
 
-    // ---- Taking damage: life/UnitHits.cpp
+    // ---- Taking damage: life/UnitHits.cpp, with life/HitReactions.cpp
 
     /// Every hit ends here, with an amount that the battle has worked out. An indirect one was passed on by a friend.
     void demage(int amount, bool indirect = false, float goldArmorHits = 0, bool ignoreInvincible = false,
@@ -859,6 +863,8 @@ public:
     void groupTauntBegin();
     void groupTauntEnd();
     void freeTaunted(VU5UnitLayer* target);
+    /// Is no longer taunted, and walks on.
+    void endTaunted();
     void freeAllTaunted();
     /// Forgets the taunted units without releasing them.
     void clearTaunt();
@@ -946,7 +952,7 @@ public:
     void stopAnimate();
     void soundStop();
 
-    // ---- Status overlays: look/UnitOverlays.cpp
+    // ---- Status overlays: look/UnitOverlays.cpp and look/UnitStandingOverlays.cpp
 
     void initEffect();
     void showCharmEffect();
@@ -992,8 +998,10 @@ public:
 
     /// Makes the pictures that its kind always carries.
     void initAttach();
-    /// Removes them.
+    /// Removes those that a new kind does not take over.
     void clearAttach();
+    /// Lets a seer's circle of light grow to its range.
+    void spreadLightCircle();
     void showChainsEffect();
     void hideChainsEffect();
     /// The thorns of the tree skin.

@@ -50,6 +50,8 @@ struct HoldState {
     float faintCount = 0;
     bool faintOnce = false;
     bool forcedFaint = false;
+    bool faintStopped = false; ///< the faint has made it stationary
+    bool stationaryBeforeFaint = false;
     bool sleeping = false;
     float sleepTime = 0;
     bool sirenSleeping = false;

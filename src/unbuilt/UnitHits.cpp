@@ -1,5 +1,0 @@
-#include "battle/unit/VU5UnitLayer.h"
-#include "unbuilt/Unbuilt.h"
-
-// clang-format off
-void VU5UnitLayer::demage(int, bool, float, bool, VU5Ball*) { unbuilt(); }
