@@ -19,6 +19,8 @@ using namespace engine;
 constexpr int ArenaMap = 64;
 
 constexpr float RoadWidth = 70;
+/// More scenery than this makes a map restless.
+constexpr int MostThickets = 20;
 constexpr Color Shallows{104, 186, 200};
 constexpr Color Deep{62, 138, 182};
 
@@ -76,15 +78,13 @@ public:
 private:
     float between(float low, float high) { return low + (high - low) * random.fraction(); }
     Point anywhereIn(const Rect& box) { return {between(box.minX(), box.maxX()), between(box.minY(), box.maxY())}; }
-    /// In the forest, the road that no path takes is a river.
-    bool hasRiver() const { return layout.index >= 19 && layout.index <= 29; }
 
     void paintGround() {
         const Rect all = grown(canvas.bounds(), 2);
         canvas.fill(Shape::rectangle(all), grainy({lit(theme.ground, 1.04f), lit(theme.ground, 0.96f)}, 0.09f));
         switch (theme.floor) {
         case MapTheme::Floor::Soil: return paintTufts();
-        case MapTheme::Floor::Planks: return paintCourses({300, CellSize / 3.f});
+        case MapTheme::Floor::Planks: return paintDeck();
         case MapTheme::Floor::Flagstones: return paintCourses({CellSize, CellSize / 2.f});
         }
     }
@@ -96,6 +96,17 @@ private:
             for (float lean : {-4.f, 0.f, 4.f})
                 canvas.fill(Shape::line({foot + Point{lean / 2, 0}, foot + Point{lean, between(3, 7)}}, 1.6f), color);
         }
+    }
+
+    /// A ship's deck, with the sea beyond its rail.
+    void paintDeck() {
+        paintCourses({300, CellSize / 3.f});
+        const float width = canvas.size().width, rail = layout.terrain().size() * CellSize;
+        canvas.fill(Shape::rectangle({-2, rail, width + 4, CellSize}), grainy(Deep, 0.2f));
+        canvas.fill(Shape::rectangle({-2, rail - 12, width + 4, 14}), soft(Color::Black.withAlpha(70), 8));
+        canvas.fill(Shape::rectangle({-2, rail - 4, width + 4, 14}), {lit(theme.plot, 1.1f), lit(theme.ground, 0.6f)});
+        for (float x = CellSize; x < width; x += CellSize)
+            canvas.fill(Shape::rectangle({x - 7, rail - 7, 14, 28}, 4), {theme.road, lit(theme.ground, 0.6f)});
     }
 
     /// Planks or stones, each course shifted against the one below it.
@@ -141,8 +152,13 @@ private:
 
     void paintWater() {
         GridPath cells = layout.cellsWith(Terrain::Water);
-        if (hasRiver())
+        if (theme.hasRivers)
             std::ranges::copy(MapLayout::cellsOf(layout.otherRoad), std::back_inserter(cells));
+        // Water that reaches a side of the grid flows on out of the picture.
+        const int lastColumn = int(layout.terrain().front().size()) - 1;
+        for (GridPos cell : GridPath{cells})
+            if (cell.col == 0 || cell.col == lastColumn)
+                cells.push_back({cell.col == 0 ? -1 : lastColumn + 1, cell.row});
         fillPatch(cells, -2, lit(theme.road, 0.8f));
         fillPatch(cells, 3, Shallows);
         fillPatch(cells, 11, soft(grainy(Deep, 0.1f), 10));
@@ -168,7 +184,7 @@ private:
         for (std::string_view path : layout.paths)
             paths.push_back(MapLayout::cellsOf(path));
         std::vector<GridPath> ways = paths;
-        if (!hasRiver())
+        if (!theme.hasRivers)
             ways.push_back(MapLayout::cellsOf(layout.otherRoad));
 
         strokeWays(ways, RoadWidth + 14, soft(grainy(lit(theme.ground, 0.78f), 0.15f), 6));
@@ -228,7 +244,8 @@ private:
             const Rect box = boxAround(boxOf(cell).centre() - Point{0, 4}, 80, 74);
             const Shape plot = Shape::rectangle(box, 16);
             if (contains(walked, cell)) {
-                canvas.fill(plot.border(2), Color::White.withAlpha(80));
+                canvas.fill(plot, Color::White.withAlpha(36));
+                canvas.fill(plot.border(2), lit(theme.ground, 0.8f).withAlpha(70));
                 continue;
             }
             canvas.fill(Shape::rectangle({box.origin - Point{0, 4}, box.size}, 16),
@@ -251,6 +268,8 @@ private:
     void paintScenery() {
         const GridPath wild = layout.cellsWith(Terrain::Wild);
         for (auto cell = wild.rbegin(); cell != wild.rend(); ++cell) {
+            if (random.below(int(wild.size())) >= MostThickets)
+                continue;
             const Point corner = boxOf(*cell).origin;
             const bool tallOnTheLeft = random.below(2);
             if (random.below(5) > 0)

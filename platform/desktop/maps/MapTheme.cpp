@@ -11,7 +11,7 @@ using enum MapTheme::Floor;
 //                           floor       ground           road             plot             scenery             litter
 constexpr MapTheme meadow   {Soil,       {112, 158, 78},  {216, 188, 132}, {144, 184, 100}, {"🌳", "🌳", "🪨"}, {"🌼", "🌿"}};
 constexpr MapTheme badlands {Soil,       {164, 128, 82},  {226, 200, 150}, {188, 154, 100}, {"🌵", "🪨", "🛖"}, {"🌾", "⚙️"}};
-constexpr MapTheme forest   {Soil,       {60, 116, 76},   {182, 156, 110}, {86, 144, 92},   {"🌲", "🌲", "🌳"}, {"🍄", "🌿"}};
+constexpr MapTheme forest   {Soil,       {60, 116, 76},   {182, 156, 110}, {86, 144, 92},   {"🌲", "🌲", "🌳"}, {"🍄", "🌿"}, true};
 constexpr MapTheme marsh    {Soil,       {88, 122, 104},  {186, 178, 140}, {114, 148, 120}, {"🌴", "🌴", "🗿"}, {"🌿", "🌱"}};
 constexpr MapTheme deck     {Planks,     {138, 98, 62},   {208, 172, 116}, {164, 122, 78},  {"⚓", "📦", "🛢️"}, {"🪢", "🐚"}};
 constexpr MapTheme seabed   {Soil,       {38, 104, 134},  {196, 194, 156}, {66, 136, 156},  {"🪸", "🪸", "🪨"}, {"🐚", "🫧"}};

@@ -18,6 +18,7 @@ struct MapTheme {
     /// Colour glyphs: what stands on a wild cell, and the small things strewn around it.
     std::array<std::string_view, 3> scenery;
     std::array<std::string_view, 2> litter;
+    bool hasRivers = false; ///< the road that no path takes is water
 
     static const MapTheme& ofMap(int index);
     /// The last map, once the devil has come.

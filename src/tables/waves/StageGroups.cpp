@@ -5,22 +5,11 @@
 
 namespace {
 
-/// Empty for a stage that the difficulty does not have.
-std::string_view blockOf(std::span<const ChapterScript* const> story, int stageKey) {
+std::string_view blockIn(std::span<const ChapterScript* const> story, int stageKey) {
     const int chapter = stageKey / chapters::StagesEach;
     if (stageKey < 0 || chapter >= std::ssize(story))
         return {};
     return (*story[chapter])[stageKey % chapters::StagesEach];
-}
-
-std::string_view blockOf(int difficulty, int stageKey) {
-    switch (difficulty) {
-    case difficulties::Normal:
-    case difficulties::King: return blockOf(scripts::normalChapters, stageKey);
-    case difficulties::Elite: return blockOf(scripts::eliteChapters, stageKey);
-    case difficulties::Hell: return blockOf(scripts::hellChapters, stageKey);
-    default: return {};
-    }
 }
 
 /// A stage's lineup is its whole preview, so its waves need not be parsed.
@@ -36,8 +25,18 @@ StagePreview previewOf(std::string_view block) {
 
 } // namespace
 
+std::string_view scripts::blockOf(int difficulty, int stageKey) {
+    switch (difficulty) {
+    case difficulties::Normal:
+    case difficulties::King: return blockIn(normalChapters, stageKey);
+    case difficulties::Elite: return blockIn(eliteChapters, stageKey);
+    case difficulties::Hell: return blockIn(hellChapters, stageKey);
+    default: return {};
+    }
+}
+
 void VU5MonsterData::getGroup(VU5Group* group, int difficulty, int stageKey) {
-    analyse(group, blockOf(difficulty, stageKey));
+    analyse(group, scripts::blockOf(difficulty, stageKey));
 }
 
 void VU5MonsterData::getGroupStage(VU5Group* group, int stageKey) {
@@ -55,6 +54,6 @@ void VU5MonsterData::getGroupStageHell(VU5Group* group, int stageKey) {
 std::vector<StagePreview> VU5MonsterData::getChapterMonsters(int difficulty) {
     std::vector<StagePreview> previews;
     for (int stageKey = 0; stageKey < chapters::Count * chapters::StagesEach; ++stageKey)
-        previews.push_back(previewOf(blockOf(difficulty, stageKey)));
+        previews.push_back(previewOf(scripts::blockOf(difficulty, stageKey)));
     return previews;
 }

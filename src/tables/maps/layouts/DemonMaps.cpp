@@ -3,9 +3,9 @@
 const std::vector<MapLayout> layouts::demonMaps = {
     {.index = 95,
      .plan = R"(
-        o o o o _ . _ o o o .
-        # # # # o _ o # # # o
-        o o o # _ o _ # o # o
+        o o o o o . o o o o .
+        # # # # o o o # # # o
+        o o o # o o o # o # o
         . . o # o o o # o # o
         . . o # # # # # o # #
         . . o o o o o o o o o
@@ -25,9 +25,9 @@ const std::vector<MapLayout> layouts::demonMaps = {
      .plan = R"(
         . o o o o o o o # o .
         o # # # # # o o # o o
-        o # _ o _ # o o # o .
-        o # o _ o # # # # o .
-        o # _ o _ o o o o o .
+        o # o o o # o o # o .
+        o # o o o # # # # o .
+        o # o o o o o o o o .
         o # o . o . o . o o .
      )",
      .paths = {"1,-1>1,4>5,4>5,2>8,2>8,6"}},
@@ -35,17 +35,17 @@ const std::vector<MapLayout> layouts::demonMaps = {
      .plan = R"(
         . . . . o o o o o o .
         . o o o # # # # # o .
-        o o o o # _ o _ # o o
-        # # # # # o _ o # o o
-        o o o o o _ o _ # o .
+        o o o o # o o o # o o
+        # # # # # o o o # o o
+        o o o o o o o o # o .
         . o o o o # # # # o o
      )",
      .paths = {"-1,2>4,2>4,4>8,4>8,0>5,0>5,-1"}},
     {.index = 99,
      .plan = R"(
-        o # o . . . _ . _ o o
-        o # o o o o o _ o # #
-        o # o # # # _ o _ # o
+        o # o . . . o . o o o
+        o # o o o o o o o # #
+        o # o # # # o o o # o
         o # # # o # o o o # o
         . o o o o # # # # # o
         . . o . o o o o o o o
@@ -55,17 +55,17 @@ const std::vector<MapLayout> layouts::demonMaps = {
      .plan = R"(
         o o o o o . o o o o o
         # # # # o o o # # # #
-        o o o # o o o # _ o _
-        . o o # o o o # o _ .
-        . o o # # # # # _ . _
+        o o o # o o o # o o o
+        . o o # o o o # o o .
+        . o o # # # # # o . o
         . . o o o o o o o . .
      )",
      .paths = {"-1,4>3,4>3,1>7,1>7,4>11,4"}},
     {.index = 101,
      .plan = R"(
-        o o o o _ . _ o o o o
-        # # # # o _ o # # # #
-        o o o # _ o _ # o o #
+        o o o o o . o o o o o
+        # # # # o o o # # # #
+        o o o # o o o # o o #
         . o o # o o o # o o #
         . . o # # # # # o o #
         . . . o o o o o o . o
@@ -74,9 +74,9 @@ const std::vector<MapLayout> layouts::demonMaps = {
     {.index = 102,
      .plan = R"(
         o # o o # # # # # o o # o
-        o # o o # _ o _ # o o # o
-        o # o o # o _ o # o o # o
-        o # # # # _ o _ # o o # o
+        o # o o # o o o # o o # o
+        o # o o # o o o # o o # o
+        o # # # # o o o # o o # o
         o o o o o o o o # # # # o
         . . o o o o . o o o o o o
         . . . . . . . . o o o o .
@@ -87,9 +87,9 @@ const std::vector<MapLayout> layouts::demonMaps = {
         . . . . o o # o o . . . .
         . o o o o o # o o o o o .
         . o o # # # # # # # o o .
-        o o o # o _ o _ o # o o o
-        o o o # o o _ o o # o o o
-        # # # # o _ o _ o # # # #
+        o o o # o o o o o # o o o
+        o o o # o o o o o # o o o
+        # # # # o o o o o # # # #
         o o o o o o o . o o o o o
      )",
      .paths = {"6,7>6,4>3,4>3,3 3,1>3,2 2,1>-1,1", "6,7>6,4>9,4>9,1>13,1"}},
@@ -97,9 +97,9 @@ const std::vector<MapLayout> layouts::demonMaps = {
      .plan = R"(
         . . . o o o o o o o .
         . . o o # # # # # o o
-        o o o o # _ o _ # o o
-        o # # # # o _ o # # #
-        o # o o o _ . _ o o o
+        o o o o # o o o # o o
+        o # # # # o o o # # #
+        o # o o o o . o o o o
         o # o o o o . o o o .
      )",
      .paths = {"1,-1>1,2>4,2>4,4>8,4>8,2>11,2"}},

@@ -6,7 +6,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
         o o o o o o o o o . .
         # # o o # # # # o o .
         o # o o # o o # o o .
-        o # # # # o _ # o o o
+        o # # # # o o # o o o
         o o o o o o o # # # #
         . . o . . . o o o o #
      )",
@@ -14,7 +14,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
     {.index = 84,
      .plan = R"(
         o o o o . . . . . . .
-        # # # o _ o o o o o o
+        # # # o o o o o o o o
         o o # o o # # # # # o
         o o # o o # o o o # o
         o _ # # # # o o o # #
@@ -27,14 +27,14 @@ const std::vector<MapLayout> layouts::frostMaps = {
         . o o o # # # # o o .
         . o o o # o o # o o .
         o o o o # o o # o o o
-        # # # # # _ o # # # o
+        # # # # # o o # # # o
         o _ o o o o o o o # o
      )",
      .paths = {"-1,1>4,1>4,4>7,4>7,1>9,1>9,-1"}},
     {.index = 86,
      .plan = R"(
         . o . o . . . o o o o
-        o o o o o _ o o # # #
+        o o o o o o o o # # #
         # # # # # o o o # o o
         o o o o # o o o # o o
         . o o o # # # # # o o
@@ -46,16 +46,16 @@ const std::vector<MapLayout> layouts::frostMaps = {
         . . . . o o o o o o .
         . . o o # # # # # o .
         . o o o # o o o # o o
-        o o o o # _ o o # o o
+        o o o o # o o o # o o
         # # # # # o o o # # #
         o o o o o o o o o o o
      )",
      .paths = {"-1,1>4,1>4,4>8,4>8,1>11,1"}},
     {.index = 88,
      .plan = R"(
-        # # # # . . o # # # #
+        # # # # . . . # # # #
         o o o # o . o # o o o
-        # # # # o _ o # # # #
+        # # # # o o o # # # #
         # o o o o o o o o o #
         # # # # # # # # # # #
         . o o o o # o o o o .
@@ -66,7 +66,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
         . . . o o . . o . o .
         o o o o o o o o o _ o
         . o # # # # o # # # #
-        o o # o _ # o # o o o
+        o o # o o # o # o o o
         o o # o o # # # o o o
         . o # o o o o o o o .
      )",
@@ -74,7 +74,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
     {.index = 90,
      .plan = R"(
         . . . o o o o o . . .
-        . o o # # # # _ o . .
+        . o o # # # # o o . .
         o o o # o o # o o o .
         o o # # o o # o o o o
         # # # o o o # # # # o
@@ -85,7 +85,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
      .plan = R"(
         . . . . o # # # # o o
         . . o o o # o o # # #
-        . _ # # # # _ o o o o
+        . _ # # # # o o o o o
         o o # o o # o o o o o
         # # # o o # # # # # #
         o o o o . o o o o o o
@@ -96,7 +96,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
         . . . . o o o o o . .
         o o o o o # # # # o .
         # # # # o # o o # o o
-        o o o # o # _ o # o o
+        o o o # o # o o # o o
         . o o # # # o o # # #
         . o o # o o o o o o o
      )",
@@ -104,7 +104,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
     {.index = 93,
      .plan = R"(
         . . . . . . o o o o .
-        . . o o o _ # # # # o
+        . . o o o o # # # # o
         o o o o o o # o o # o
         # # # o o o # o o # o
         o o # # # # # o o # o
@@ -117,7 +117,7 @@ const std::vector<MapLayout> layouts::frostMaps = {
         o o # o o o o o o o # o o
         . o # # # o o o # # # o o
         . o o o # # # # # _ o o .
-        . o o _ o o # o o o o o o
+        . o o o o o # o o o o o o
         . o # # # # # # # # # o .
         . o # o o o o o o o # o o
      )",

@@ -21,4 +21,7 @@ constexpr std::array eliteChapters = {&Elite1, &Elite2, &Elite3, &Elite4,  &Elit
                                       &Elite7, &Elite8, &Elite9, &Elite10, &Elite11};
 constexpr std::array hellChapters = {&Hell1, &Hell2, &Hell3, &Hell4, &Hell5, &Hell6, &Hell7};
 
+/// The script of a story stage; empty for a stage that the difficulty does not have.
+std::string_view blockOf(int difficulty, int stageKey);
+
 } // namespace scripts
