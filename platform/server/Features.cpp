@@ -16,6 +16,7 @@ ActionTable allActions() {
     addChapterActions(actions);
     addEndlessActions(actions);
     addResultActions(actions);
+    addDungeonActions(actions);
     return actions;
 }
 

@@ -18,6 +18,7 @@ void addPaymentActions(ActionTable& actions);
 void addCampActions(ActionTable& actions);
 void addChapterActions(ActionTable& actions);
 void addEndlessActions(ActionTable& actions);
+void addDungeonActions(ActionTable& actions);
 void addResultActions(ActionTable& actions);
 
 } // namespace server

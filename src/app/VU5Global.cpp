@@ -1,6 +1,8 @@
 #include "app/VU5Global.h"
 
 #include "app/GameConfig.h"
+#include "card/QDCardInfo.h"
+#include "card/QDEventModel.h"
 #include "model/equip/VU5EquipInfo.h"
 #include "model/equip/VU5EquipModel.h"
 #include "model/item/VU5ItemInfo.h"
@@ -77,6 +79,8 @@ void VU5Global::initInfo() {
     loadMonsterInfo();
     VU5UnitModel::getJobList(jobList);
     language = VU5LanguageType::Chinese;
+    QDCardInfo::getCardList(cardList);
+    QDEventInfo::getEventList(eventList);
     VU5UnitModel::getEnemyList(enemyList);
     VU5UnitModel::getModelList(modelList);
     VU5EquipInfo::getSetList(equipList);

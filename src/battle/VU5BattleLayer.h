@@ -1193,6 +1193,8 @@ public:
     void initPvp();
     void initPvpTeam();
     void initOneTeam(bool side);
+    /// Puts a unit that fights by itself on the map and on its cell.
+    void seatOnCell(VU5UnitLayer* unit, VU5Field* cell);
     VU5UnitLayer* buildTowerPvp(bool side, int type, VU5Field* cell);
     VU5UnitLayer* buildSkeletonKingPvp(bool side, int type, VU5Field* cell);
     VU5Field* getPvpCanBuildField(bool side, bool rearFirst);
@@ -1498,6 +1500,10 @@ public:
     void initLeadDruidFields();
     void druidActivateTreesForDungeon();
     void processDungeonWhenWaveEnd();
+    /// Add to a counter, which stops at 0, and show it.
+    void changeGold(int amount);
+    void changeHp(int amount);
+    void changeLucky(int amount);
 
     // The hand of cards (dungeon/Hand.cpp)
 
@@ -1536,20 +1542,25 @@ public:
     // Dungeon events (dungeon/Events.cpp)
 
     std::vector<const QDEventModel*> getEvents() const;
-    std::vector<std::string> getRealEventOptions(int eventId) const;
+    /// The numbers of the options that are open now.
+    std::vector<int> getRealEventOptions(int eventId) const;
     bool processEventRate(const QDEventModel* event);
     void eventLogic(int eventId, int option, bool success);
     void unlockDungeonTower(int wave);
     void unlockRandTowerInDungeon(int towerClass);
     void showDungeonEventEffect(float seconds);
 
-    // The saved run, its loot and its result (dungeon/SavedRun.cpp)
+    // The saved run (dungeon/SavedRun.cpp)
 
     void HTTP_SEND_DungeonSave();
     void HTTP_RECEIVE_DungeonSave(const Document& document, const std::string& text);
     void HTTP_SEND_DungeonGetSave();
     void HTTP_RECEIVE_DungeonGetSave(const Document& document, const std::string& text);
     void saveDungeonConfirm();
+
+    // What a run pays (dungeon/Settlement.cpp)
+
+    /// Drops the stones and pieces that are due by now.
     void addDungeonLoot(int floors);
     void processDungeonResult();
 };

@@ -128,12 +128,19 @@ Json challengeResult(Call& call) {
     return settle(call, ledger).merge({{"my", {{"sort", ranking.rankOf(call.role())}}}});
 }
 
+Json dungeonResult(Call& call) {
+    Ledger ledger{call.role()};
+    return endDungeonRun(call.role()) ? settle(call, ledger) : ledger.grants();
+}
+
 Json battleResult(Call& call) {
     const int type = call.integer("fighttype");
     if (type == fightType::Endless)
         return endlessResult(call);
     if (type == fightType::Challenge)
         return challengeResult(call);
+    if (type == fightType::Dungeon)
+        return dungeonResult(call);
     require(type == fightType::Stage, error::BadRequest);
     return stageResult(call);
 }

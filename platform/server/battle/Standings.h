@@ -44,6 +44,9 @@ private:
     Json& entries;
 };
 
+/// Forgets the saved dungeon run, and tells whether the prize of the day was still to be had. It is not any more.
+bool endDungeonRun(Role& role);
+
 /// The number of the endless mode's running round, which lasts from Monday to Sunday.
 int endlessRound(const World& world);
 

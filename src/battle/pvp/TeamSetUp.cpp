@@ -70,14 +70,7 @@ VU5UnitLayer* seat(VU5BattleLayer& battle, bool side, int type, VU5Field* cell) 
     unit->facesLeft = !side;
     unit->cellBound = unit->isNoReach = unit->standing = unit->stationary = true;
     unit->initWithType(type, 1, 0, {}, side, false);
-    unit->setPosition(cell->getCenter() + Point{0, -30});
-    battle.mapNode->addChild(unit, VU5BattleLayer::calZorder(unit->getPosition(), true));
-    cell->hasTower = true;
-    cell->tower = unit;
-    unit->currentField = cell;
-    unit->idleAnimate();
-    unit->initAttach();
-    ++battle.getBattleData(side)->pvpUnitCount;
+    battle.seatOnCell(unit, cell);
     return unit;
 }
 
@@ -160,6 +153,17 @@ void VU5BattleLayer::initOneTeam(bool side) {
             slideIn(tree->shadow, side);
         }
     }
+}
+
+void VU5BattleLayer::seatOnCell(VU5UnitLayer* unit, VU5Field* cell) {
+    unit->setPosition(cell->getCenter() + Point{0, -30});
+    mapNode->addChild(unit, calZorder(unit->getPosition(), true));
+    cell->hasTower = true;
+    cell->tower = unit;
+    unit->currentField = cell;
+    unit->idleAnimate();
+    unit->initAttach();
+    ++getBattleData(unit->side)->pvpUnitCount;
 }
 
 VU5UnitLayer* VU5BattleLayer::buildTowerPvp(bool side, int type, VU5Field* cell) {

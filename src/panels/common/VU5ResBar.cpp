@@ -2,6 +2,7 @@
 
 #include "app/VU5Global.h"
 #include "app/ids/TechIds.h"
+#include "framework/GameAlertManager.h"
 #include "framework/AlertView.h"
 #include "framework/GameNotificationManager.h"
 #include "model/tech/VU5TechInfo.h"
@@ -73,4 +74,14 @@ void VU5ResBar::onBuyAPConfirm(int button, VU5PlayerInfo::Offer offer) {
         player.HTTP_SEND_ChangeGoldEvent();
     else
         player.HTTP_SEND_diamond2AP();
+}
+
+VU5ResBar* VU5ResBar::forDungeon() {
+    auto* bar = make<VU5ResBar>(Fourth::LostPages);
+    bar->ui.onTap("plus1", [] { openUnbuiltPanel(PanelName::Pay); })->setVisible(global().rechargeOpen);
+    bar->ui.onTap("plus3", [bar] {
+        confirm({.text = "花费100钻石,购买100点体力?"}, bar,
+                [bar] { bar->onBuyAPConfirm(alertButton::Confirm, VU5PlayerInfo::Offer::Food); });
+    });
+    return bar;
 }

@@ -12,6 +12,8 @@ public:
 
     /// The bar is already at the top of the screen.
     explicit VU5ResBar(Fourth fourth = Fourth::Keys);
+    /// With lost pages. Gold is bought for money, and action points without asking the server for the day's offer.
+    static VU5ResBar* forDungeon();
 
     Button* getBackButton() const { return ui.button("backBtn"); }
     void update(float) override;

@@ -8,7 +8,8 @@
 #include "panels/common/PanelSteps.h"
 #include "panels/common/RuleText.h"
 #include "panels/common/VU5ResBar.h"
-#include "unbuilt/LaterPanels.h"
+#include "framework/ShowWindowNotificationData.h"
+#include "panels/handbook/VU5LibraryLayer.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
 
@@ -40,16 +41,10 @@ void VU5DungeonsPanel::initPanel() {
     ui.onTap("rulePanel/exit", [this] { ui.setVisible("rulePanel", false); });
 }
 
-/// Here gold is bought for money, and action points without asking the server for the day's offer.
 void VU5DungeonsPanel::initResourceBar() {
-    auto* bar = make<VU5ResBar>(VU5ResBar::Fourth::LostPages);
+    VU5ResBar* bar = VU5ResBar::forDungeon();
     ui.node("p")->addChild(bar);
     bar->getBackButton()->onClick([this] { onCloseBtnClicked(); });
-    bar->ui.onTap("plus1", [] { openUnbuiltPanel(PanelName::Pay); })->setVisible(global().rechargeOpen);
-    bar->ui.onTap("plus3", [bar] {
-        confirm({.text = "花费100钻石,购买100点体力?"}, bar,
-                [bar] { bar->onBuyAPConfirm(alertButton::Confirm, VU5PlayerInfo::Offer::Food); });
-    });
 }
 
 bool VU5DungeonsPanel::onBeforeShow() {
@@ -123,7 +118,7 @@ void VU5DungeonsPanel::continueBattle() {
 }
 
 void VU5DungeonsPanel::openLibEvent() {
-    openUnbuiltPanel(PanelName::Library);
+    openPanel(make<VU5LibraryLayer>(VU5LibraryLayer::Mode::Cards), PanelHost::Camp);
 }
 
 void VU5DungeonsPanel::showRuleEvent() {

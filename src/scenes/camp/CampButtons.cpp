@@ -11,6 +11,7 @@
 #include "model/player/VU5PlayerInfo.h"
 #include "panels/dungeon/VU5DungeonsPanel.h"
 #include "panels/endless/VU5ForeverPanel.h"
+#include "panels/handbook/VU5LibraryLayer.h"
 #include "scenes/camp/VU5CampLayer.h"
 #include "scenes/map/VU5MapLayer.h"
 #include "unbuilt/LaterPanels.h"
@@ -125,6 +126,7 @@ void VU5CampLayer::openFeature(PanelName panel, bool closeShowing) {
     const PanelOpening how{.closeShowing = closeShowing};
     switch (panel) {
     case PanelName::Dungeons: openPanel<VU5DungeonsPanel>(PanelHost::Camp, how); break;
+    case PanelName::Library: openPanel<VU5LibraryLayer>(PanelHost::Camp, how); break;
     case PanelName::Forever: openPanel<VU5ForeverPanel>(PanelHost::Camp, how); break;
     default: openUnbuiltPanel(panel);
     }
