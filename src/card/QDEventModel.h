@@ -34,8 +34,29 @@ public:
 
 namespace dungeonEvent {
 enum Id {
-    TreasureCave, Church, TrainingGround, Gambler, DeepForest, HallOfSpells, Beggar, OldMan, SwordSaint, SwordManual,
-    TavernBrawl, Dwarf, Tavern, PirateKing1, PirateKing2, PirateKing3, PirateKing4, PirateKing5, GuidanceOfFate,
-    Sacrament, IrisArrows, WeakPointStrike, Alchemist, MysteriousShop
+    TreasureCave,
+    Church,
+    TrainingGround,
+    Gambler,
+    DeepForest,
+    HallOfSpells,
+    Beggar,
+    OldMan,
+    SwordSaint,
+    SwordManual,
+    TavernBrawl,
+    Dwarf,
+    Tavern,
+    PirateKing1,
+    PirateKing2,
+    PirateKing3,
+    PirateKing4,
+    PirateKing5,
+    GuidanceOfFate,
+    Sacrament,
+    IrisArrows,
+    WeakPointStrike,
+    Alchemist,
+    MysteriousShop
 };
 } // namespace dungeonEvent

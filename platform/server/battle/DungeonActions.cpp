@@ -15,9 +15,11 @@ constexpr int TopCardLevel = 2;
 constexpr int LeastCardGold = 2000, LeastCardPages = 15;
 
 constexpr std::string_view recordKeys[] = {
-    "difficult", "hero", "attribute", "leader_hero_id", "melee_attack", "card_id", "monster_type", "point_hp", "coin",
-    "lucky", "stop_wave", "random_ress", "add_ress", "add_gold", "add_diamond", "add_lost_page", "is_end", "eventsValid",
-    "eventsUsed", "our_battle", "enemy_lines", "tree_seat", "card_use_number", "heroinfo", "cardinfo2", "start_day", "cardinfo1"};
+    "difficult",    "hero",       "attribute",   "leader_hero_id", "melee_attack",    "card_id",
+    "monster_type", "point_hp",   "coin",        "lucky",          "stop_wave",       "random_ress",
+    "add_ress",     "add_gold",   "add_diamond", "add_lost_page",  "is_end",          "eventsValid",
+    "eventsUsed",   "our_battle", "enemy_lines", "tree_seat",      "card_use_number", "heroinfo",
+    "cardinfo2",    "start_day",  "cardinfo1"};
 
 Json& savedRun(Role& role) {
     return role.record("dungeon run");
@@ -68,7 +70,8 @@ Json raiseCard(Call& call) {
     const int card = call.inRange("card_id", 0, card::Count - 1);
     Ledger ledger{call.role()};
     require(ledger.progress.cardLevel(card) < TopCardLevel, error::MaxLevel);
-    require(call.amount("re_gold") >= LeastCardGold && call.amount("re_lost_page") >= LeastCardPages, error::BadRequest);
+    require(call.amount("re_gold") >= LeastCardGold && call.amount("re_lost_page") >= LeastCardPages,
+            error::BadRequest);
     ledger.chargeNamed(call);
     ledger.progress.setCardLevel(card, TopCardLevel);
     return {{"attr", ledger.wallet.attr()}, {"card", {{"card_id", card}, {"level", TopCardLevel}}}};

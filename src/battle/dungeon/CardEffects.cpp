@@ -22,36 +22,87 @@ struct Gift {
 
 /// These add up when cards are played again.
 constexpr Gift addedGifts[] = {
-    {Demage, dproper::Damage}, {Range, dproper::Range}, {CardStat::Action, dproper::Haste}, {Str, dproper::Strength},
-    {Inte, dproper::Intelligence}, {Dex, dproper::Dexterity}, {HpMax, dproper::MaxHp},
-    {DemagePercent, dproper::DamagePercent}, {RangePercent, dproper::RangePercent}, {ActionPercent, dproper::HastePercent},
-    {StrPercent, dproper::StrengthPercent}, {IntePercent, dproper::IntelligencePercent}, {DexPercent, dproper::DexterityPercent},
-    {ContinueBloodPercentLoss, dproper::HpLossPercent}, {AttackMissRate, dproper::MissChance},
+    {Demage, dproper::Damage},
+    {Range, dproper::Range},
+    {CardStat::Action, dproper::Haste},
+    {Str, dproper::Strength},
+    {Inte, dproper::Intelligence},
+    {Dex, dproper::Dexterity},
+    {HpMax, dproper::MaxHp},
+    {DemagePercent, dproper::DamagePercent},
+    {RangePercent, dproper::RangePercent},
+    {ActionPercent, dproper::HastePercent},
+    {StrPercent, dproper::StrengthPercent},
+    {IntePercent, dproper::IntelligencePercent},
+    {DexPercent, dproper::DexterityPercent},
+    {ContinueBloodPercentLoss, dproper::HpLossPercent},
+    {AttackMissRate, dproper::MissChance},
 };
 
 /// These take the place of what was there.
 constexpr Gift setGifts[] = {
-    {CritExtraAttack, dproper::CritExtraActions}, {ExtraInteDemage, dproper::MagicDamage}, {BloodActionRate, dproper::LowHpHaste},
-    {LightningChainRate, dproper::ChainLightningChance}, {AttackType, dproper::Element}, {LuckyCrit, dproper::LuckyCrit},
-    {BlizzardRate, dproper::BlizzardChance}, {MultiRate, dproper::ScatterChance}, {Jinshenquan, dproper::CloseFist},
-    {Reflect, dproper::Ricochet}, {ExtraTarget, dproper::ExtraTargets}, {Faint, dproper::StunChance},
-    {WheelRate, dproper::WhirlwindChance}, {BombDemageRate, dproper::BlastPercent}, {BanaDemageRate, dproper::NirvanaDamage},
-    {HandSword, dproper::Darts}, {HolyDemage, dproper::HolyField}, {ActionDisable, dproper::RebirthCooldown},
-    {SuckBloodRate, dproper::LifeSteal}, {AddDexDemageRate, dproper::DexDamagePercent}, {AddIntDemageRate, dproper::IntDamagePercent},
-    {Fennuyuhe, dproper::HealedHaste}, {Zhisibuxiu, dproper::Undying}, {Dunqiang, dproper::ShieldWall},
-    {ZhanshaHpRate, dproper::ExecuteHpPercent}, {ZhanshaRate, dproper::ExecuteChance}, {WuJiZhan, dproper::EndlessSlash},
-    {Juzu, dproper::Hamstring}, {Jinqianshili, dproper::GoldPower}, {Beiliezhuiji, dproper::MeanPursuit},
-    {Ruodianmiaozhun, dproper::WeakSpot}, {RuodianmiaozhunMax, dproper::WeakSpotLimit}, {Zidanyanmu, dproper::BulletSmoke},
-    {Huodun, dproper::FireEscape}, {Erdaoliu, dproper::TwinBlades}, {Lianjinkuangre, dproper::AlchemyFrenzy},
-    {AoshuZongshi, dproper::ArcaneMaster}, {Huidang, dproper::Sunder}, {Jueduilingdu, dproper::AbsoluteZero},
-    {Kuangrezhiguang, dproper::ZealAura}, {Jijiu, dproper::FirstAid}, {Yiduanshenpan, dproper::Inquisition},
-    {Shenfengyin, dproper::DivineSeal}, {JufengzhuijiAdd, dproper::HurricaneHaste}, {JufengzhuijiMax, dproper::HurricaneLimit},
-    {FenzhengzhishiAction, dproper::StrifeHaste}, {Kutongganran, dproper::PainInfection}, {CritIgnoreDefence, dproper::CritIgnoresDefense},
-    {Xianxuedaji, dproper::BloodStrike}, {PoisonBall, dproper::PoisonBullets}, {Juduzhangqi, dproper::ToxicMiasma},
-    {GiveInte, dproper::SharedIntelligence}, {Beishuiyizhan, dproper::LastStand}, {Ruodiantouxi, dproper::WeakSpotAmbush},
-    {Zhiyuzhifeng, dproper::HealingWind}, {Huiguangzhidun, dproper::GlowShieldDamage}, {Anyingdoupeng, dproper::ShadowMantle},
-    {Linghunshouge, dproper::SoulHarvest}, {Baozhajian, dproper::ExplosiveArrow}, {Liedimengji, dproper::EarthSlam},
-    {Huoxingzhadan, dproper::ActiveBomb}, {Bimieyishi, dproper::DoomArrow},
+    {CritExtraAttack, dproper::CritExtraActions},
+    {ExtraInteDemage, dproper::MagicDamage},
+    {BloodActionRate, dproper::LowHpHaste},
+    {LightningChainRate, dproper::ChainLightningChance},
+    {AttackType, dproper::Element},
+    {LuckyCrit, dproper::LuckyCrit},
+    {BlizzardRate, dproper::BlizzardChance},
+    {MultiRate, dproper::ScatterChance},
+    {Jinshenquan, dproper::CloseFist},
+    {Reflect, dproper::Ricochet},
+    {ExtraTarget, dproper::ExtraTargets},
+    {Faint, dproper::StunChance},
+    {WheelRate, dproper::WhirlwindChance},
+    {BombDemageRate, dproper::BlastPercent},
+    {BanaDemageRate, dproper::NirvanaDamage},
+    {HandSword, dproper::Darts},
+    {HolyDemage, dproper::HolyField},
+    {ActionDisable, dproper::RebirthCooldown},
+    {SuckBloodRate, dproper::LifeSteal},
+    {AddDexDemageRate, dproper::DexDamagePercent},
+    {AddIntDemageRate, dproper::IntDamagePercent},
+    {Fennuyuhe, dproper::HealedHaste},
+    {Zhisibuxiu, dproper::Undying},
+    {Dunqiang, dproper::ShieldWall},
+    {ZhanshaHpRate, dproper::ExecuteHpPercent},
+    {ZhanshaRate, dproper::ExecuteChance},
+    {WuJiZhan, dproper::EndlessSlash},
+    {Juzu, dproper::Hamstring},
+    {Jinqianshili, dproper::GoldPower},
+    {Beiliezhuiji, dproper::MeanPursuit},
+    {Ruodianmiaozhun, dproper::WeakSpot},
+    {RuodianmiaozhunMax, dproper::WeakSpotLimit},
+    {Zidanyanmu, dproper::BulletSmoke},
+    {Huodun, dproper::FireEscape},
+    {Erdaoliu, dproper::TwinBlades},
+    {Lianjinkuangre, dproper::AlchemyFrenzy},
+    {AoshuZongshi, dproper::ArcaneMaster},
+    {Huidang, dproper::Sunder},
+    {Jueduilingdu, dproper::AbsoluteZero},
+    {Kuangrezhiguang, dproper::ZealAura},
+    {Jijiu, dproper::FirstAid},
+    {Yiduanshenpan, dproper::Inquisition},
+    {Shenfengyin, dproper::DivineSeal},
+    {JufengzhuijiAdd, dproper::HurricaneHaste},
+    {JufengzhuijiMax, dproper::HurricaneLimit},
+    {FenzhengzhishiAction, dproper::StrifeHaste},
+    {Kutongganran, dproper::PainInfection},
+    {CritIgnoreDefence, dproper::CritIgnoresDefense},
+    {Xianxuedaji, dproper::BloodStrike},
+    {PoisonBall, dproper::PoisonBullets},
+    {Juduzhangqi, dproper::ToxicMiasma},
+    {GiveInte, dproper::SharedIntelligence},
+    {Beishuiyizhan, dproper::LastStand},
+    {Ruodiantouxi, dproper::WeakSpotAmbush},
+    {Zhiyuzhifeng, dproper::HealingWind},
+    {Huiguangzhidun, dproper::GlowShieldDamage},
+    {Anyingdoupeng, dproper::ShadowMantle},
+    {Linghunshouge, dproper::SoulHarvest},
+    {Baozhajian, dproper::ExplosiveArrow},
+    {Liedimengji, dproper::EarthSlam},
+    {Huoxingzhadan, dproper::ActiveBomb},
+    {Bimieyishi, dproper::DoomArrow},
 };
 
 bool takesCards(const VU5UnitLayer* unit) {
@@ -125,21 +176,26 @@ public:
         case card::SilentField: return battle.enemySide->resetDungeonProper(sideProper::StunnedTicks, 200);
         case card::FountainOfMagic: return battle.changeHp(1);
         case card::BitingWind: return onEnemies([](VU5UnitLayer& enemy) { enemy.frozenWithTime(50); });
-        case card::ArmourBreak: return hurtEnemies([](const VU5UnitLayer& enemy) { return static_cast<float>(enemy.armour); });
+        case card::ArmourBreak:
+            return hurtEnemies([](const VU5UnitLayer& enemy) { return static_cast<float>(enemy.armour); });
         case card::TripleCalamity: return onEnemies(tripleCalamity);
         case card::MeteorBlast: return meteor();
         case card::HolyTriangle: return holyTriangle();
         case card::LightAndShadow: return lightAndShadow();
         case card::WorldEndingBurst: return worldEndingBurst(major);
-        case card::CycleOfDeath: return hurtAll(major * (1 + 0.2f * static_cast<float>(battle.cardUseNumber[card::CycleOfDeath])));
+        case card::CycleOfDeath:
+            return hurtAll(major * (1 + 0.2f * static_cast<float>(battle.cardUseNumber[card::CycleOfDeath])));
         case card::FinalBlow: return hurtAll(major * static_cast<float>(battle.waveUsedCards.size() + 1));
         case card::PurifyingCharm: return purify();
         case card::ThornBlood: return thornBlood(target);
         case card::MirrorImage: return mirrorHand();
-        case card::ToxicNova: return onEnemies([](VU5UnitLayer& enemy) { enemy.poisonDemage *= enemy.poisonTime > 0 ? 2 : 1; });
+        case card::ToxicNova:
+            return onEnemies([](VU5UnitLayer& enemy) { enemy.poisonDemage *= enemy.poisonTime > 0 ? 2 : 1; });
         case card::FrenziedPlague: return battle.kuangluanwenyiLogic(battle.enemySide->units);
         case card::EmbraceOfTheUnderworld:
-            return hurtEnemies([=](const VU5UnitLayer& enemy) { return enemy.isFrozen() || enemy.getTotalSlowRate() > 0 ? major : 0; });
+            return hurtEnemies([=](const VU5UnitLayer& enemy) {
+                return enemy.isFrozen() || enemy.getTotalSlowRate() > 0 ? major : 0;
+            });
         case card::DyingEmbers: return onEnemies([&](VU5UnitLayer& enemy) { dyingEmbers(enemy, major); });
         case card::MercifulRelease:
             side.resetDungeonProper(sideProper::CritBonus, card.getValue(Encijietuo));
@@ -193,8 +249,13 @@ private:
         if (!cell)
             return;
         battle.aeroliteBallEffect(target->getPosition() + Point{300, 300}, cell, 0.5f);
-        const Blast blast{.centre = target->getPosition(), .radius = 300, .damage = card.getValue(Yunxinghebao), .damageKind = damageKinds::Fire};
-        battle.after(battle.scaled(0.8f), [&battle = battle, blast] { addBlast(battle, OwnSide, blast)->carriedBall->ignites = true; });
+        const combat::Blast blast{.centre = target->getPosition(),
+                                  .radius = 300,
+                                  .damage = card.getValue(Yunxinghebao),
+                                  .damageKind = damageKinds::Fire};
+        battle.after(battle.scaled(0.8f), [&battle = battle, blast] {
+            combat::addBlast(battle, OwnSide, blast)->carriedBall->ignites = true;
+        });
     }
 
     void holyTriangle() {
@@ -216,7 +277,8 @@ private:
     }
 
     void purify() {
-        UnitList skeletons = exposedEnemies(battle).filter([](const VU5UnitLayer* enemy) { return enemy->isSkeleton() && !enemy->isBoss; });
+        UnitList skeletons = exposedEnemies(battle).filter(
+            [](const VU5UnitLayer* enemy) { return enemy->isSkeleton() && !enemy->isBoss; });
         skeletons.sort([](const VU5UnitLayer* a, const VU5UnitLayer* b) { return a->hp < b->hp; });
         for (VU5UnitLayer* skeleton : {skeletons[0], skeletons[1]})
             if (skeleton)
@@ -281,7 +343,9 @@ void VU5BattleLayer::useCard(QDCard* card, const UnitList& targets) {
 }
 
 void VU5BattleLayer::kuangluanwenyiLogic(const UnitList& units) {
-    if (VU5UnitLayer* victim = units.filter([](const VU5UnitLayer* unit) { return !unit->untouchable && !unit->plagueCarrier; }).random()) {
+    if (VU5UnitLayer* victim =
+            units.filter([](const VU5UnitLayer* unit) { return !unit->untouchable && !unit->plagueCarrier; })
+                .random()) {
         victim->plagueCarrier = true;
         victim->poisonedBy(5, 200, 50);
     }

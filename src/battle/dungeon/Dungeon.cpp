@@ -21,7 +21,8 @@ int anyOf(const std::vector<int>& values) {
 }
 
 UnitList exposedEnemies(const VU5BattleLayer& battle) {
-    return battle.enemySide->units.filter([](const VU5UnitLayer* enemy) { return !enemy->untouchable && !enemy->isDead(); });
+    return battle.enemySide->units.filter(
+        [](const VU5UnitLayer* enemy) { return !enemy->untouchable && !enemy->isDead(); });
 }
 
 bool checkHandRoom(const VU5BattleLayer& battle) {
@@ -37,5 +38,6 @@ void addToProper(VU5BattleData& side, int proper, float amount) {
 }
 
 void announce(VU5BattleLayer& battle, const std::string& title, const std::string& text, int leave, float above) {
-    VU5BattleTip::create()->show2(title, text, &battle, battle.getContentSize().centre() + Point{0, above}, leave, false);
+    VU5BattleTip::create()->show2(title, text, &battle, battle.getContentSize().centre() + Point{0, above}, leave,
+                                  false);
 }

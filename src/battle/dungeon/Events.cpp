@@ -34,14 +34,30 @@ Step doing(Operation operation, Arguments... arguments) {
     return [=](VU5BattleLayer& battle, int) { std::invoke(operation, battle, arguments...); };
 }
 
-Step gold(int amount) { return doing(&VU5BattleLayer::changeGold, amount); }
-Step life(int amount) { return doing(&VU5BattleLayer::changeHp, amount); }
-Step luck(int amount) { return doing(&VU5BattleLayer::changeLucky, amount); }
-Step gain(int card) { return doing(&VU5BattleLayer::drawCards, card); }
-Step burn(int card) { return doing(&VU5BattleLayer::destroyHandCard, card); }
-Step gainAnyOf(int quality, int type) { return doing(&VU5BattleLayer::drawRandCards2, 1, quality, type); }
-Step everyone(int proper, float value) { return doing(&VU5BattleLayer::strongTowers, proper, value, false, unit::None); }
-Step nextFight(int proper, float value) { return doing(&VU5BattleLayer::strongTowers, proper, value, true, unit::None); }
+Step gold(int amount) {
+    return doing(&VU5BattleLayer::changeGold, amount);
+}
+Step life(int amount) {
+    return doing(&VU5BattleLayer::changeHp, amount);
+}
+Step luck(int amount) {
+    return doing(&VU5BattleLayer::changeLucky, amount);
+}
+Step gain(int card) {
+    return doing(&VU5BattleLayer::drawCards, card);
+}
+Step burn(int card) {
+    return doing(&VU5BattleLayer::destroyHandCard, card);
+}
+Step gainAnyOf(int quality, int type) {
+    return doing(&VU5BattleLayer::drawRandCards2, 1, quality, type);
+}
+Step everyone(int proper, float value) {
+    return doing(&VU5BattleLayer::strongTowers, proper, value, false, unit::None);
+}
+Step nextFight(int proper, float value) {
+    return doing(&VU5BattleLayer::strongTowers, proper, value, true, unit::None);
+}
 
 Step gang(int kind) {
     return [=](VU5BattleLayer& battle, int) {
@@ -62,7 +78,9 @@ Step treasure(int id, int count) {
     return [=](VU5BattleLayer& battle, int) {
         for (int piece = 0; piece < count; ++piece)
             battle.addItem(id, true, battle.getContentSize().centre());
-        addToProper(*battle.ownSide, VU5ItemInfo::isStone(id) ? sideProper::EventSoulStones : sideProper::EventLegendPieces, static_cast<float>(count));
+        addToProper(*battle.ownSide,
+                    VU5ItemInfo::isStone(id) ? sideProper::EventSoulStones : sideProper::EventLegendPieces,
+                    static_cast<float>(count));
     };
 }
 
@@ -73,9 +91,15 @@ Step announcedPair(int id) {
     };
 }
 
-void goesOn(VU5BattleLayer& battle, int event) { ++battle.eventsValid[event]; }
-void anyCard(VU5BattleLayer& battle, int) { battle.drawCards(battle.getRandCardIndex()); }
-void lostCard(VU5BattleLayer& battle, int) { battle.loseCard(1); }
+void goesOn(VU5BattleLayer& battle, int event) {
+    ++battle.eventsValid[event];
+}
+void anyCard(VU5BattleLayer& battle, int) {
+    battle.drawCards(battle.getRandCardIndex());
+}
+void lostCard(VU5BattleLayer& battle, int) {
+    battle.loseCard(1);
+}
 
 void pouchOfGold(VU5BattleLayer& battle, int) {
     battle.changeGold(50);
@@ -93,8 +117,12 @@ void anyLegendPiece(VU5BattleLayer& battle, int event) {
 }
 
 void rambling(VU5BattleLayer& battle, int event) {
-    const Step outcomes[] = {lostCard, gold(-100), everyone(dproper::Damage, -20), luck(-2),
-                             doing(&VU5BattleLayer::drawRandCards, 1, cardQuality::Rare), gold(500)};
+    const Step outcomes[] = {lostCard,
+                             gold(-100),
+                             everyone(dproper::Damage, -20),
+                             luck(-2),
+                             doing(&VU5BattleLayer::drawRandCards, 1, cardQuality::Rare),
+                             gold(500)};
     outcomes[VU5Dice::below(std::size(outcomes))](battle, event);
 }
 
@@ -139,7 +167,9 @@ std::vector<Outcome> outcomes() {
         {SwordSaint, 0, {foe(unit::BladeMaster)}},
         {SwordSaint, 1, {burn(Cleave), gain(SwordsmanshipManual), goesOn}},
         {SwordSaint, 2, {announcedPair(item::soulStoneOf(unit::HeavySwordman))}},
-        {SwordManual, 0, {burn(SwordsmanshipManual), gain(BoundlessSlash), announcedPair(item::pieceOf(item::WarFire))}},
+        {SwordManual,
+         0,
+         {burn(SwordsmanshipManual), gain(BoundlessSlash), announcedPair(item::pieceOf(item::WarFire))}},
         {SwordManual, 1, {announcedPair(item::pieceOf(item::WarFire))}},
         {TavernBrawl, 0, {}, {goesOn}, {life(-1)}},
         {TavernBrawl, 1, {gang(Pickpockets)}},
@@ -174,9 +204,21 @@ std::vector<Outcome> outcomes() {
         {Alchemist, 0, {gain(card::ToxicMiasma)}},
         {Alchemist, 1, {gold(150)}},
         {Alchemist, 2, {anyCard, gold(50)}},
-        {MysteriousShop, 0, {}, {gainAnyOf(cardQuality::Rare, cardType::Enhance)}, {gainAnyOf(cardQuality::Normal, cardType::Enhance)}},
-        {MysteriousShop, 1, {}, {gainAnyOf(cardQuality::Rare, cardType::Spell)}, {gainAnyOf(cardQuality::Normal, cardType::Spell)}},
-        {MysteriousShop, 2, {}, {gainAnyOf(cardQuality::Rare, cardType::Skill)}, {gainAnyOf(cardQuality::Normal, cardType::Skill)}},
+        {MysteriousShop,
+         0,
+         {},
+         {gainAnyOf(cardQuality::Rare, cardType::Enhance)},
+         {gainAnyOf(cardQuality::Normal, cardType::Enhance)}},
+        {MysteriousShop,
+         1,
+         {},
+         {gainAnyOf(cardQuality::Rare, cardType::Spell)},
+         {gainAnyOf(cardQuality::Normal, cardType::Spell)}},
+        {MysteriousShop,
+         2,
+         {},
+         {gainAnyOf(cardQuality::Rare, cardType::Skill)},
+         {gainAnyOf(cardQuality::Normal, cardType::Skill)}},
     };
 }
 
@@ -185,10 +227,11 @@ constexpr struct {
     Id event;
     int option, card;
 } cardOptions[] = {
-    {HallOfSpells, 2, card::FountainOfMagic}, {Beggar, 1, card::HolyCure}, {Beggar, 2, card::FountainOfMagic},
-    {SwordSaint, 1, card::Cleave}, {SwordManual, 1, card::SwordsmanshipManual}, {PirateKing2, 2, card::ShadowCopy},
-    {PirateKing3, 0, card::PirateTreasureMap}, {PirateKing4, 1, card::ShadowsShelter}, {PirateKing5, 0, card::PurifyingCharm},
-    {WeakPointStrike, 1, card::HolyCure},
+    {HallOfSpells, 2, card::FountainOfMagic},    {Beggar, 1, card::HolyCure},
+    {Beggar, 2, card::FountainOfMagic},          {SwordSaint, 1, card::Cleave},
+    {SwordManual, 1, card::SwordsmanshipManual}, {PirateKing2, 2, card::ShadowCopy},
+    {PirateKing3, 0, card::PirateTreasureMap},   {PirateKing4, 1, card::ShadowsShelter},
+    {PirateKing5, 0, card::PurifyingCharm},      {WeakPointStrike, 1, card::HolyCure},
 };
 
 bool canBeMet(const VU5BattleLayer& battle, const QDEventModel& event) {
@@ -272,5 +315,6 @@ void VU5BattleLayer::unlockRandTowerInDungeon(int towerClass) {
 
 void VU5BattleLayer::showDungeonEventEffect(float seconds) {
     addMapSprite("dungeonEventEffect1.png", {568, 340}, 6000)
-        ->runAction(act::sequence(VU5Animate::animateWithSprite("dungeonEventEffect", 1, 16, seconds, false), act::removeSelf()));
+        ->runAction(act::sequence(VU5Animate::animateWithSprite("dungeonEventEffect", 1, 16, seconds, false),
+                                  act::removeSelf()));
 }

@@ -32,7 +32,8 @@ int drawWeighted(int luck) {
     for (const QDCardModel* card : global().cardList)
         total += drawWeight(*card, luck);
     int roll = VU5Dice::below(total);
-    const auto drawn = std::ranges::find_if(global().cardList, [&](const QDCardModel* card) { return (roll -= drawWeight(*card, luck)) < 0; });
+    const auto drawn = std::ranges::find_if(
+        global().cardList, [&](const QDCardModel* card) { return (roll -= drawWeight(*card, luck)) < 0; });
     return (*drawn)->cardIndex;
 }
 
@@ -87,7 +88,9 @@ void VU5BattleLayer::drawRandCards(int count, int quality) {
 }
 
 void VU5BattleLayer::drawRandCards2(int count, int quality, int type) {
-    drawAmong(*this, count, cardsWhere([=](const QDCardModel& card) { return card.cardQuality == quality && card.cardType == type; }));
+    drawAmong(*this, count, cardsWhere([=](const QDCardModel& card) {
+        return card.cardQuality == quality && card.cardType == type;
+    }));
 }
 
 void VU5BattleLayer::loseCard(int count) {
@@ -169,7 +172,7 @@ void VU5BattleLayer::hideCardArrow() {
 void VU5BattleLayer::updateCardArrow(Point from, Point to) {
     const Point bend = from + Point{0.2f * (to.x - from.x), 0.8f * (to.y - from.y)};
     Point previous = from;
-    for (float step = 1; Sprite* node : cardArrowNodes) {
+    for (float step = 1; Sprite * node : cardArrowNodes) {
         const float t = step++ / ArrowNodes, rest = 1 - t;
         const Point place = from * (rest * rest * rest) + bend * (3 * rest * t) + to * (t * t * t);
         node->setPosition(place);

@@ -66,7 +66,8 @@ void removeBelongings(VU5BattleLayer& battle, VU5UnitLayer* unit) {
 
 } // namespace
 
-VU5UnitLayer* VU5BattleLayer::buildMonsterDungeon(bool side, int type, int level, int power, int firmDamage, VU5Field* cell) {
+VU5UnitLayer* VU5BattleLayer::buildMonsterDungeon(bool side, int type, int level, int power, int firmDamage,
+                                                  VU5Field* cell) {
     auto* monster = make<VU5UnitLayer>();
     monster->facesLeft = !side;
     monster->cellBound = monster->isNoReach = monster->standing = true;
@@ -94,8 +95,6 @@ void VU5BattleLayer::cleanDungeonBattle() {
         discard(*this, ball);
     for (Node* patch : blizzards)
         takeOff(patch);
-    for (const VU5Flame& flame : flames)
-        takeOff(flame.);
     blizzards.clear();
     aoes.clear();
     flames.clear();
@@ -110,6 +109,7 @@ void VU5BattleLayer::cleanDungeonBuff() {
         }
     }
     for (VU5Ball* ball : balls)
-        if (isOneOf(ball->ballType, ballKind::DragonFire, ballKind::DragonFire2, ballKind::DragonFire3, ballKind::DragonFire4))
+        if (isOneOf(ball->ballType, ballKind::DragonFire, ballKind::DragonFire2, ballKind::DragonFire3,
+                    ballKind::DragonFire4))
             discard(*this, ball);
 }

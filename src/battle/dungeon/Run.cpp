@@ -24,7 +24,8 @@ constexpr int DruidTrees = 5;
 
 /// The number of the wave stands in the dungeon's own plate.
 void moveWaveCounter(VU5CardLayer& panel, float middle) {
-    const std::pair<Node*, float> parts[] = {{panel.waveLabel, -9}, {panel.waveSeparator, 0}, {panel.waveTotalLabel, 8}};
+    const std::pair<Node*, float> parts[] = {
+        {panel.waveLabel, -9}, {panel.waveSeparator, 0}, {panel.waveTotalLabel, 8}};
     for (const auto& [part, offset] : parts) {
         part->setScale(0.6f);
         part->setPosition({middle - 7 + offset, 605});
@@ -55,8 +56,9 @@ void countDown(VU5BattleData& side, bool& running, int proper, float step) {
 float druidDamage(const VU5BattleData& side) {
     if (side.dungeonLead)
         return side.dungeonLead->getDemage();
-    return VU5UnitLayer::create(unit::Druid, std::max(side.getUnitLevel(unit::Druid), 1), side.getUnitPower(unit::Druid),
-                                OwnSide, false, towerInfo().getCurrentArmoryList(unit::Druid))
+    return VU5UnitLayer::create(unit::Druid, std::max(side.getUnitLevel(unit::Druid), 1),
+                                side.getUnitPower(unit::Druid), OwnSide, false,
+                                towerInfo().getCurrentArmoryList(unit::Druid))
         ->getDemage();
 }
 

@@ -46,14 +46,17 @@ std::string itemsText(const ItemAmounts& items) {
 
 /// Pets, saplings, ghosts and copies come back through whatever made them.
 bool isKept(const VU5UnitLayer* unit) {
-    return unit->currentField && !unit->isGhostOrCopy() && !unit->isType(unit::Hedgehog, unit::HugeHedgehog, unit::TreeBaby);
+    return unit->currentField && !unit->isGhostOrCopy() &&
+           !unit->isType(unit::Hedgehog, unit::HugeHedgehog, unit::TreeBaby);
 }
 
 std::string unitText(const VU5UnitLayer* unit) {
-    return fmt::format("{}:{}:{}:{}:{}:{}:{}", unit->getType(), unit->hp, unit->currentField->col, unit->currentField->row,
-                       listText(unit->dPropers, "|", [](float value) { return fmt::format("{:.1f}", value); }),
-                       listText(unit->dproperTemporary, "|", [](WaveProperty entry) { return fmt::format("{{{:.1f},{}.0}}", entry.value, entry.wave); }),
-                       numbersText(unit->skillCards, "|"));
+    return fmt::format(
+        "{}:{}:{}:{}:{}:{}:{}", unit->getType(), unit->hp, unit->currentField->col, unit->currentField->row,
+        listText(unit->dPropers, "|", [](float value) { return fmt::format("{:.1f}", value); }),
+        listText(unit->dproperTemporary, "|",
+                 [](WaveProperty entry) { return fmt::format("{{{:.1f},{}.0}}", entry.value, entry.wave); }),
+        numbersText(unit->skillCards, "|"));
 }
 
 // Reading
@@ -108,7 +111,9 @@ void restoreUnit(VU5BattleLayer& battle, const std::string& text) {
         return;
     const auto number = [&](Piece piece) { return GameDataUtils::string2Int(pieces[piece]); };
     VU5Field* cell = battle.getField(number(Column), number(Row));
-    VU5UnitLayer* unit = cell && global().getModel(number(Type)) ? battle.buildTower(number(Type), cell, &battle.ownSide->units) : nullptr;
+    VU5UnitLayer* unit = cell && global().getModel(number(Type))
+                             ? battle.buildTower(number(Type), cell, &battle.ownSide->units)
+                             : nullptr;
     if (!unit)
         return;
     unit->hp = number(Hp);
@@ -146,7 +151,8 @@ void restoreProgress(VU5BattleLayer& battle, ReplyValue record) {
     for (const int card : integersOf(record["card_id"].text()))
         battle.drawCards(card);
     if (const auto called = pairsOf(record["monster_type"].text(), "|"); called.size() >= 2)
-        battle.ownSide->dungeonEventValues = {static_cast<int>(called[0].first), called[0].second, static_cast<int>(called[1].first), called[1].second};
+        battle.ownSide->dungeonEventValues = {static_cast<int>(called[0].first), called[0].second,
+                                              static_cast<int>(called[1].first), called[1].second};
     battle.changeHp(record["point_hp"].toInt(battle.getHP()) - battle.getHP());
     battle.changeLucky(record["lucky"].toInt(battle.getLucky()) - battle.getLucky());
     for (const auto& [id, count] : pairsOf(record["random_ress"].text(), "|"))
@@ -185,7 +191,8 @@ void VU5BattleLayer::HTTP_SEND_DungeonSave() {
     const ItemAmounts loot = getLootsArray();
     ItemAmounts due = VU5LootData::getDungeonLootGoodsFinal(wave);
     due.insert(due.end(), loot.begin(), loot.end());
-    const FieldList trees = fields.filter([this](const VU5Field* cell) { return cell->isTree() && !leadDruidFields.contains(cell); });
+    const FieldList trees =
+        fields.filter([this](const VU5Field* cell) { return cell->isTree() && !leadDruidFields.contains(cell); });
 
     const RequestPairs record = {
         {"difficult", difficulty},
@@ -194,7 +201,8 @@ void VU5BattleLayer::HTTP_SEND_DungeonSave() {
         {"leader_hero_id", ownSide->dungeonLeadType},
         {"melee_attack", ownSide->meleeAttack ? 1 : 0},
         {"card_id", listText(hands, ",", [](const QDCard* card) { return std::to_string(card->getCardIndex()); })},
-        {"monster_type", pairText(called.groupKind, called.groupCount) + "|" + pairText(called.monsterType, called.monsterCount)},
+        {"monster_type",
+         pairText(called.groupKind, called.groupCount) + "|" + pairText(called.monsterType, called.monsterCount)},
         {"point_hp", getHP()},
         {"coin", getGold()},
         {"lucky", getLucky()},

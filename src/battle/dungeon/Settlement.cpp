@@ -42,7 +42,8 @@ int halfRoundedUp(int amount) {
 
 void VU5BattleLayer::addDungeonLoot(int floors) {
     const auto extra = [this](int proper) { return static_cast<int>(ownSide->getDungeonProper(proper)); };
-    const int stones = VU5LootData::getDungeonLootStoneNumberFinal(floors) + extra(sideProper::EventSoulStones) - heldOf(loots, VU5ItemInfo::isStone);
+    const int stones = VU5LootData::getDungeonLootStoneNumberFinal(floors) + extra(sideProper::EventSoulStones) -
+                       heldOf(loots, VU5ItemInfo::isStone);
     const int pieces = VU5LootData::getDungeonLootLegendPieceFinal(floors) + extra(sideProper::EventLegendPieces) +
                        extra(sideProper::KillLegendPieces) - heldOf(loots, VU5ItemInfo::isPiece);
     if (stones > 0)

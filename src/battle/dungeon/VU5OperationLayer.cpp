@@ -91,10 +91,12 @@ void VU5OperationLayer::addRole(int type, Point place, bool leads) {
     figure->setPosition(place);
     offer->addChild(figure);
     figure->idleAnimate();
-    makeLabel(figure->model.name, {.size = 20, .outline = Color::Black, .anchor = {0.5f, 1}, .position = place + Point{0, -3}}, offer);
+    makeLabel(figure->model.name,
+              {.size = 20, .outline = Color::Black, .anchor = {0.5f, 1}, .position = place + Point{0, -3}}, offer);
     if (leads)
         makeLabel(VU5TowerInfo::getCharacterDes(type),
-                  {.size = 16, .color = Brown, .width = 190, .anchor = {0.5f, 1}, .position = place + Point{0, -35}}, offer);
+                  {.size = 16, .color = Brown, .width = 190, .anchor = {0.5f, 1}, .position = place + Point{0, -35}},
+                  offer);
 
     constexpr Size Column{210, 230};
     auto* target = make<Layout>(Column);
@@ -155,7 +157,8 @@ void VU5OperationLayer::answer(int option) {
     VU5Sound::playOtherEffect(sound::Button);
     eventSucceeded = currentBattle()->processEventRate(currentEvent);
     beginView(ChooseMode::Event, "dungeonEventBg.png", "");
-    if (const std::string* text = rowAt(eventSucceeded ? currentEvent->successTexts : currentEvent->failureTexts, option))
+    if (const std::string* text =
+            rowAt(eventSucceeded ? currentEvent->successTexts : currentEvent->failureTexts, option))
         ui.setText("eventText", *text);
     picked = option;
     ui.button("confirmButton")->setBright(true);

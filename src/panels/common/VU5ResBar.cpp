@@ -2,8 +2,8 @@
 
 #include "app/VU5Global.h"
 #include "app/ids/TechIds.h"
-#include "framework/GameAlertManager.h"
 #include "framework/AlertView.h"
+#include "framework/GameAlertManager.h"
 #include "framework/GameNotificationManager.h"
 #include "model/tech/VU5TechInfo.h"
 #include "unbuilt/LaterPanels.h"

@@ -64,8 +64,8 @@ void VU5LibraryLayer::confirmUpGradeEvent() {
     const RequestPairs offer = {{"card_id", card.getCardIndex()},
                                 {"re_gold", QDCardInfo::getCardUpLevelCostGold(card.getCardQuality())},
                                 {"re_lost_page", QDCardInfo::getCardUpLevelCostPage(card.getCardQuality())}};
-    VU5GameTestNetwork::getInstance()->upLevelCardEvent(GameDataUtils::serverParameterList(api::k_upcardskill, offer), this,
-                                                        &VU5LibraryLayer::HTTP_RECEIVE_upLevelCard);
+    VU5GameTestNetwork::getInstance()->upLevelCardEvent(GameDataUtils::serverParameterList(api::k_upcardskill, offer),
+                                                        this, &VU5LibraryLayer::HTTP_RECEIVE_upLevelCard);
 }
 
 void VU5LibraryLayer::HTTP_RECEIVE_upLevelCard(const Document& document, const std::string&) {

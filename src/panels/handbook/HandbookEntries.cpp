@@ -32,19 +32,28 @@ constexpr struct Fitting {
     Point shift;
     const char* picture = nullptr;
 } fittings[] = {
-    {unit::IceMachine, 0.9f, {0, -30}},     {unit::FireMachine, 0.9f, {0, -30}}, {unit::T01Machine, 1, {}, "libraryMonsterPic_T01.png"},
-    {unit::WaterDragon, 0.7f, {0, -80}},    {unit::Octopus, 0.7f, {0, -80}},     {unit::TreeFinalBoss, 0.5f, {0, -100}},
-    {unit::ArcDemon, 1, {0, -50}},          {unit::FrostGoddess, 0.4f, {30, -20}}, {unit::BillyTheLord, 0.5f, {0, -50}},
-    {unit::DemonLord, 1, {0, -30}},         {unit::Devil, 0.6f, {0, -50}, "libraryMonsterPic_Devil.png"},
+    {unit::IceMachine, 0.9f, {0, -30}},
+    {unit::FireMachine, 0.9f, {0, -30}},
+    {unit::T01Machine, 1, {}, "libraryMonsterPic_T01.png"},
+    {unit::WaterDragon, 0.7f, {0, -80}},
+    {unit::Octopus, 0.7f, {0, -80}},
+    {unit::TreeFinalBoss, 0.5f, {0, -100}},
+    {unit::ArcDemon, 1, {0, -50}},
+    {unit::FrostGoddess, 0.4f, {30, -20}},
+    {unit::BillyTheLord, 0.5f, {0, -50}},
+    {unit::DemonLord, 1, {0, -30}},
+    {unit::Devil, 0.6f, {0, -50}, "libraryMonsterPic_Devil.png"},
 };
 
 /// A row of the general table, or the words themselves.
 constexpr std::variant<int, const char*> tipTitles[] = {
-    731, 732, 733, 734, 735, 736, 737, 738, 739, 740, 741, 742, 743, 744, 745, 746, 747, 748, 749,
-    "领袖和角色", "地下城卡牌", "特殊事件", "地下城奖励", "寻找同伴", "蛛毒法阵", "陷阱突袭", "蛛网", "蛛卵",
-    1435, 1436, 1438, 1484, 1485, 1486, 1487, 1690, 1691, 1692, 1698, 1724, 1725, 1726,
-    "石柱", "石骨魔虫", "触须", "迷雾", "分身", "多温尼安", 1336, 1340, 1344,
-    "战神雕像", "附魔铠甲", "影狼", "城内斗技场", "假面舞会", "解救守望者", "守望者据点"};
+    731,          732,          733,          734,         735,          736,        737,        738,        739,
+    740,          741,          742,          743,         744,          745,        746,        747,        748,
+    749,          "领袖和角色", "地下城卡牌", "特殊事件",  "地下城奖励", "寻找同伴", "蛛毒法阵", "陷阱突袭", "蛛网",
+    "蛛卵",       1435,         1436,         1438,        1484,         1485,       1486,       1487,       1690,
+    1691,         1692,         1698,         1724,        1725,         1726,       "石柱",     "石骨魔虫", "触须",
+    "迷雾",       "分身",       "多温尼安",   1336,        1340,         1344,       "战神雕像", "附魔铠甲", "影狼",
+    "城内斗技场", "假面舞会",   "解救守望者", "守望者据点"};
 constexpr int FirstStageTip = 42;
 
 constexpr struct TipShift {
@@ -106,7 +115,8 @@ void VU5LibraryLayer::introduceMonster(int type) {
     const NodeIndex view = ui.in("monsterView");
     if (monster.isPlist())
         spriteFrameCache().addSpriteFramesWithFile(monster.image + ".plist");
-    view.setImage("picture", fitting.picture ? fitting.picture : monster.image + (monster.idleFrames > 0 ? "_idle1.png" : "_walk1.png"));
+    view.setImage("picture", fitting.picture ? fitting.picture
+                                             : monster.image + (monster.idleFrames > 0 ? "_idle1.png" : "_walk1.png"));
     view.node("picture")->setScale(fitting.scale);
     view.node("picture")->setPosition(PicturePlace + fitting.shift);
     showName(monster.name, Color::White);
@@ -139,7 +149,8 @@ std::string VU5LibraryLayer::getTipTitle(int tip) {
 
 void VU5LibraryLayer::showTipsIntroducePanel(int tip) {
     const TipShift* shifted = findRow(tipShifts, &TipShift::picture, tip + 1);
-    ui.setImage("tipPicture", tip < FirstStageTip ? fmt::format("teachPic_{}.png", tip + 1) : fmt::format("battleTeachPic{}.png", tip - FirstStageTip));
+    ui.setImage("tipPicture", tip < FirstStageTip ? fmt::format("teachPic_{}.png", tip + 1)
+                                                  : fmt::format("battleTeachPic{}.png", tip - FirstStageTip));
     ui.node("tipPicture")->setPosition(Point{568, 320} + (shifted ? shifted->shift : Point{}));
     ui.setVisible("tipPicturePanel", true);
 }

@@ -26,8 +26,9 @@ constexpr struct {
     const char* button;
     const Grid* grid;
     std::optional<int> titleText;
-} tabs[] = {{"monsterTab", &heads, 724},     {"legendTab", &equips, 730},    {"godTab", &equips, 1548},     {"tipsTab", &tips, {}},
-            {"properCardTab", &faces, 1547}, {"skillCardTab", &faces, 1547}, {"magicCardTab", &faces, 1547}};
+} tabs[] = {{"monsterTab", &heads, 724},   {"legendTab", &equips, 730},     {"godTab", &equips, 1548},
+            {"tipsTab", &tips, {}},        {"properCardTab", &faces, 1547}, {"skillCardTab", &faces, 1547},
+            {"magicCardTab", &faces, 1547}};
 
 std::string cellPath(const Grid& grid, int slot) {
     return fmt::format("{}/cell{}", grid.name, slot + 1);
@@ -41,13 +42,16 @@ void VU5LibraryLayer::initPanel() {
     closeOnTap("backButton");
     initLists();
     for (int tab = 0; tab < TabCount; ++tab)
-        ui.onTap(tabs[tab].button, [=, this] { openTab(static_cast<Tab>(tab)); })->setVisible((tab >= ProperCards) == (mode == Mode::Cards));
+        ui.onTap(tabs[tab].button, [=, this] {
+              openTab(static_cast<Tab>(tab));
+          })->setVisible((tab >= ProperCards) == (mode == Mode::Cards));
     for (const Grid& grid : {heads, equips, tips, faces})
         for (int slot = 0; slot < grid.cells; ++slot)
             ui.onTap(cellPath(grid, slot), [=, this] { showIntroduce(slot); });
     ui.onTap("prevPage", [this] { turnPage(-1); });
     ui.onTap("nextPage", [this] { turnPage(1); });
-    ui.onTap("tipPicturePanel", [this] { ui.setVisible("tipPicturePanel", false); }, sound::CancelButton);
+    ui.onTap(
+        "tipPicturePanel", [this] { ui.setVisible("tipPicturePanel", false); }, sound::CancelButton);
     if (mode == Mode::Cards)
         initCardMode();
     openTab(mode == Mode::Cards ? ProperCards : Monsters);
@@ -111,7 +115,9 @@ void VU5LibraryLayer::turnPage(int by) {
 void VU5LibraryLayer::fillCell(const NodeIndex& cell, int slot, int entry) {
     switch (currentTab) {
     case Monsters:
-        return cell.setImage("picture", isRevealed(entry) ? fmt::format("monsterImage_{}.png", global().getModel(entry)->image) : "libMonsterUnKown.png");
+        return cell.setImage("picture", isRevealed(entry)
+                                            ? fmt::format("monsterImage_{}.png", global().getModel(entry)->image)
+                                            : "libMonsterUnKown.png");
     case Legends:
     case Gods:
         cell.setImage("picture", fmt::format("itemPic{}.png", entry));
