@@ -61,7 +61,7 @@ private:
         if (unit.invincible && !ignoreInvincible)
             amount = 0;
         if (unit.invulnerable) {
-            if (unit.isType(unit::BillyTheLord) && battle.octopusStage)
+            if (unit.isType(unit::BillyTheLord) && battle.stageEndless)
                 scoreBossDamage();
             amount = 0;
         }
@@ -234,7 +234,7 @@ private:
     }
 
     void takeHitPoints() {
-        if (unit.getOriginType() == unit::Octopus && battle.octopusStage)
+        if (unit.getOriginType() == unit::Octopus && battle.stageEndless)
             scoreBossDamage();
         else
             unit.hp -= amount;
@@ -316,8 +316,12 @@ private:
         unit.tiredAnimate();
         unit.holdFor(200);
         unit.tiredShown = true;
-        battle.captains.removeIf(
-            [this](VU5UnitLayer* captain) { return captain != &unit && (captain->removed = true); });
+        for (VU5UnitLayer* captain : battle.captains) {
+            if (captain != &unit) {
+                captain->removed = true;
+                battle.captains.remove(captain);
+            }
+        }
     }
 
     void ejectOperator() {

@@ -228,9 +228,9 @@ void loadWizardFrost(VU5UnitLayer& wizard, VU5Ball& ball) {
         ball.slowValue = 15;
     if (wizard.icePieceCount >= 0)
         return;
-    ball.icePiece = whole(wizard.blizzardScale * 260);
+    ball.icePieceValue = whole(wizard.blizzardScale * 260); // how far the shards fly
     if (const VU5Skill* shards = wizard.getLearnSkill(skill::IcePiece))
-        ball.icePieceValue = shards->getNumber1() + wizard.getInt() + wizard.getIceDemage();
+        ball.icePiece = whole(shards->getNumber1() + wizard.getInt() + wizard.getIceDemage());
     wizard.icePieceCount = wizard.resetIcePiece();
 }
 

@@ -9,6 +9,11 @@ inline constexpr Point BottomAnchor{0.5f, 0};
 
 /// Plays name1.png to name<last>.png once, at the pace of VU5Animate.
 inline Action* playFrames(const std::string& name, int last, float seconds, bool restore = false) {
+    if (last == 1) {
+        Animation still{.delayPerFrame = seconds, .restoreOriginalFrame = restore};
+        still.addFrame(name + "1.png");
+        return act::animate(still);
+    }
     return VU5Animate::animateWithSprite(name, 1, last, seconds, restore);
 }
 

@@ -11,7 +11,7 @@ constexpr int TagOrder = 500;
 
 void updateBossBar(const VU5UnitLayer& boss, const VU5BattleLayer& battle, VU5DefineProgress& bar) {
     constexpr float FullScore = 1000000;
-    if (battle.octopusStage && (boss.getOriginType() == unit::Octopus || boss.isType(unit::BillyTheLord))) {
+    if (battle.stageEndless && (boss.getOriginType() == unit::Octopus || boss.isType(unit::BillyTheLord))) {
         bar.setBarPercentage(battle.getOctopusDemage(), FullScore, false);
         bar.valueLabel->setString(GameDataUtils::processNumbers(battle.getOctopusDemage()));
     } else if (battle.bossGroupHpMax > 0) {
@@ -202,7 +202,8 @@ std::string VU5UnitLayer::getMorteSpeak() const {
 
 void VU5UnitLayer::showTipTalk(const std::string& text) {
     if (!talkBubble) {
-        talkBubble = attachSprite(*this, "teachBg.png", {}, overBody(*this, 10), BottomAnchor);
+        talkBubble = attachNode(*this, make<NineSliceSprite>("teachBg.png"), {}, overBody(*this, 10), BottomAnchor);
+        talkBubble->setContentSize({200, 76});
         talkBubble->setCascadeOpacityEnabled(true);
         talkLabel = attachNode(*talkBubble, make<Label>("", "font.ttf", 19), talkBubble->getContentSize().centre(), 0);
         talkLabel->setTextColor({135, 82, 53});
