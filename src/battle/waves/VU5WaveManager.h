@@ -27,4 +27,9 @@ public:
     float foreverCounter = 0;
     int foreverInterval = 20;
     bool callNextWave = false; ///< the next wave starts without a countdown
+
+private:
+    void queueExtraWave(VU5Wave* wave);
+
+    RefList<VU5Wave> extraWaves; ///< each comes once, when no other wave is releasing
 };

@@ -1,0 +1,117 @@
+#pragma once
+
+// What the source files of waves and bosses work with, and the steps that several of them take.
+
+#include "app/VU5Global.h"
+#include "app/ids/EffectIds.h"
+#include "battle/VU5BattleLayer.h"
+#include "battle/ball/VU5Aoe.h"
+#include "battle/ball/VU5Ball.h"
+#include "battle/field/VU5Field.h"
+#include "battle/hud/VU5CardLayer.h"
+#include "battle/unit/VU5UnitLayer.h"
+#include "battle/waves/VU5WaveManager.h"
+#include "framework/VU5Animate.h"
+#include "scenes/guide/VU5GuideEngine.h"
+#include "tables/maps/VU5Map.h"
+#include "tables/waves/VU5Group.h"
+#include "util/CsvTools.h"
+#include "util/VU5Dice.h"
+#include "util/VU5Sound.h"
+
+namespace waves {
+
+constexpr Point FootAnchor{0.5f, 0};
+/// Of a unit that is nothing but a place to aim at.
+constexpr int HitBoxPower = 100;
+/// Of every wave monster while a developer tests damage.
+constexpr int DamageTestPower = 200000;
+
+// Geometry
+
+inline Point truncated(Point point) {
+    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+inline GridPos cellAt(Point point) {
+    return {static_cast<int>(point.x / CellSize), static_cast<int>(point.y / CellSize)};
+}
+inline Point cornerOf(GridPos place) {
+    return {place.col * CellSize, place.row * CellSize};
+}
+inline Point centreOf(GridPos place) {
+    return cornerOf(place) + Point{CellSize / 2, CellSize / 2};
+}
+/// The middle of the cell's lower edge.
+inline Point footOf(GridPos place) {
+    return cornerOf(place) + Point{CellSize / 2, 0};
+}
+/// One of so many points that stand evenly on a circle, the first to the right.
+Point pointOnCircle(Point centre, float radius, int index, int count);
+
+// Units
+
+/// A monster of the enemy side that is not yet on the map.
+inline VU5UnitLayer* makeMonster(int type, int power, int level = 1) {
+    return VU5UnitLayer::create(type, level, power, EnemySide, true);
+}
+/// Puts a unit into play at a position, drawn in the order of its depth.
+void enlistAt(VU5BattleLayer& battle, VU5UnitLayer* unit, Point position);
+/// Lets a unit walk its path from the start.
+void startMarch(VU5UnitLayer* unit);
+/// Lets a unit join its path at the nearest way point.
+void joinPath(VU5UnitLayer* unit);
+void giveFirmHp(VU5UnitLayer* unit, int hp);
+void giveFirmDamage(VU5UnitLayer* unit, int damage);
+/// Sweeps a cell clear and builds a demons' gate on it in a moment. False if such a gate stands there already.
+bool raiseGate(VU5BattleLayer& battle, VU5Field* cell, int type, std::function<void(VU5UnitLayer*)> onBuilt = {});
+/// A blast of fire round a point.
+VU5Aoe* addFireBlast(VU5BattleLayer& battle, Point centre, int radius, float damage, bool side);
+/// Turns a hit into one of fire.
+void setAlight(VU5Ball* ball);
+
+// Bosses
+
+/// An unseen part of a big monster, at which the towers aim.
+VU5UnitLayer* addHitBox(VU5BattleLayer& battle, VU5UnitLayer* owner, Point position, int power = HitBoxPower);
+/// Hands the boss bar to a unit and shows it.
+void giveBossBar(VU5BattleLayer& battle, VU5UnitLayer* boss, const std::string& title);
+/// In a challenge, some bosses show the damage they have taken in place of their hit points.
+void showDamageOnBossBar(VU5BattleLayer& battle);
+/// How often a challenge has gone through the waves of its stage.
+int challengeCycle(const VU5BattleLayer& battle);
+/// The power of a boss that comes without a wave.
+int bossPower(const VU5BattleLayer& battle, int normal, int elite, int hell);
+
+// Pictures, tips and lessons
+
+inline Action* frames(const std::string& name, int first, int last, float seconds) {
+    return VU5Animate::animateWithSprite(name, first, last, seconds, false);
+}
+inline Action* framesBackwards(const std::string& name, int first, int last, float seconds) {
+    return VU5Animate::opAnimateWithSprite(name, first, last, seconds, false);
+}
+/// Where captions stand on a node.
+inline Point captionPlace(const Node& node, float rise = 180) {
+    return node.getContentSize().centre() + Point{0, rise};
+}
+/// Offers a tip of the control panel to a player who has yet to pass a stage.
+void offerTipUntilPassed(VU5BattleLayer& battle, int chapter, int stage, int tip);
+/// Stops the timers, the monsters and the release of waves, until a lesson lets them go on.
+void freezeFight(VU5BattleLayer& battle);
+/// Moves the teacher's finger to a point and lets her speak there.
+void pointAndSay(VU5BattleLayer& battle, Point point, int textRow);
+
+/// What a secret yields, and how that is announced.
+struct Find {
+    static constexpr int FoundText = 274;
+
+    int secret;
+    int item;
+    Point place;
+    int count = 1;
+    int textRow = FoundText;
+    const char* countLabel = ""; ///< follows the item's name
+};
+void revealSecret(VU5BattleLayer& battle, const Find& find);
+
+} // namespace waves
