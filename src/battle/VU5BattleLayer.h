@@ -314,7 +314,7 @@ public:
     /// Drops a unit that stands on a pit, and tells whether it fell.
     bool checkFieldEvent(VU5UnitLayer* unit);
 
-    // Calling and showing the waves (waves/WaveStart.cpp)
+    // Calling and showing the waves (waves/WaveOffer.cpp, waves/WaveStart.cpp)
 
     void initWaveTag();
     /// Offers the next wave at the entrances.
@@ -374,7 +374,6 @@ public:
 
     void processUnitDead(VU5UnitLayer* unit);
     void stelaeLanding(VU5UnitLayer* stele);
-    void stelaeLanding2(VU5UnitLayer* stele);
     void markBossDefeated();
 
     // Units that do not come with a wave (waves/Spawning.cpp)

@@ -11,6 +11,7 @@ constexpr int Swift = 4;
 constexpr int Tough = 5;
 constexpr int Assault = 6;
 constexpr int Fury = 7;
+constexpr int Explode = 7;
 constexpr int Dodge = 8;
 constexpr int MagicWard = 9;
 constexpr int Unstoppable = 10;

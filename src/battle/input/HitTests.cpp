@@ -19,7 +19,7 @@ bool coversFreeTrapCell(const VU5BattleLayer& battle, const VU5UnitLayer& monste
 }
 
 bool canBeTapped(const VU5UnitLayer& monster) {
-    return !(monster.shadowWolfKind && !monster.litUp) && !monster.untargetable && !monster.untouchable &&
+    return !(monster.shadowWolfKind && !monster.litUp) && !monster.ignoresTaps && !monster.untouchable &&
            !(monster.isType(unit::Bonfire) && monster.frozenInIce);
 }
 

@@ -164,10 +164,10 @@ struct BattleWaves {
     Strong<VU5Wave> currentWave; ///< the one the tags offer
     RefList<VU5WaveTag> waveTags;
     bool isWaveRunning = false;
-    bool waveCountdownRunning = false; ///< a tag of a later wave is counting down
     bool fiveWaveMode = false;
-    int nextMonsterSerial = 0; ///< within the wave
-    int pendingMonsters = 0;   ///< about to be created after a short delay
+    bool monstersUnlimited = false; ///< every monster attacks without being taunted
+    int nextMonsterSerial = 0;      ///< within the wave
+    int pendingMonsters = 0;        ///< about to be created after a short delay
 
     // The wait after which the next wave may be called early.
     int immediateTicks = 0;

@@ -9,6 +9,7 @@ class VU5TideMapLayer;
 
 /// The rules by which special stages differ.
 struct StageRules {
+    bool autoWin = false;       ///< a developer wins at the next logic tick
     bool mazeMap = false;       ///< monsters find their own way round the towers
     bool mazeGateStage = false; ///< the siege, with three moving entrances
     bool statueStage = false;
@@ -52,6 +53,7 @@ struct StageProps {
     int statueCol = 6;
     int statueRow = 6;
     Weak<Sprite> statue;
+    FieldList evolveFields;
     WeakList<Sprite> evolveCircles; ///< their glows
     WeakList<Sprite> magicCircleLights;
 };

@@ -300,9 +300,7 @@ void sealBonfire(const MonsterTurn& turn) {
 }
 
 void exposeGoddess(VU5BattleLayer& battle, VU5UnitLayer& goddess) {
-    constexpr struct {
-        int power, step;
-    } escorts[] = {{550, 15}, {800, 30}, {1500, 30}};
+    constexpr struct { int power, step; } escorts[] = {{550, 15}, {800, 30}, {1500, 30}};
 
     goddess.invulnerable = false;
     if (Sprite* glow = goddess.goddessGlow) {
@@ -311,7 +309,8 @@ void exposeGoddess(VU5BattleLayer& battle, VU5UnitLayer& goddess) {
         glow->runAction(act::fadeOut(0.5f));
     }
     if (battle.difficulty < std::ssize(escorts))
-        battle.waveManager->addForeverWave(escorts[battle.difficulty].power, 38, 12, escorts[battle.difficulty].step, 40);
+        battle.waveManager->addForeverWave(escorts[battle.difficulty].power, 38, 12, escorts[battle.difficulty].step,
+                                           40);
 }
 
 void goddessSkills(const MonsterTurn& turn) {

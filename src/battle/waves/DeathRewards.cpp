@@ -12,9 +12,9 @@ namespace {
 
 /// The slot of the kill statistics in which a kind is counted.
 int killSlot(const VU5UnitModel& model) {
-    constexpr bool (VU5UnitModel::*families[])() const = {
-        &VU5UnitModel::isUndead, &VU5UnitModel::isGoblin, &VU5UnitModel::isTreeMan, &VU5UnitModel::isFogDemon,
-        &VU5UnitModel::isPirate, &VU5UnitModel::isBeast,  &VU5UnitModel::isMachine};
+    constexpr bool (VU5UnitModel::*families[])()
+        const = {&VU5UnitModel::isUndead, &VU5UnitModel::isGoblin, &VU5UnitModel::isTreeMan, &VU5UnitModel::isFogDemon,
+                 &VU5UnitModel::isPirate, &VU5UnitModel::isBeast,  &VU5UnitModel::isMachine};
     constexpr int OtherSlot = 7;
     constexpr int BanditSlot = 8;
     for (int slot = 0; slot < std::ssize(families); ++slot) {
@@ -37,7 +37,7 @@ void dropTreasures(VU5BattleLayer& battle, const VU5UnitLayer& dead) {
         battle.updateJob();
         battle.addJobStone(dead.getUnitCenter());
     }
-    if (!battle.ownSide->avengers.empty() && dead.isMonster && VU5Dice::dice100(20))
+    if (battle.ownSide->coSkillCounts[skill::Avenge] > 0 && dead.isMonster && VU5Dice::dice100(20))
         battle.dropAvengePiece(dead.getUnitCenter(), dead.getLocalZOrder() + 1);
     if (VU5Field* cell = dead.isCrab ? dead.getCurrentField() : nullptr) {
         if (cell->gem)
@@ -56,8 +56,7 @@ void payBounty(VU5BattleLayer& battle, const VU5UnitLayer& dead) {
     if (battle.mode == battleMode::Dungeon || !dead.isMonster)
         return;
     const bool firstLesson = battle.isTeachBattle && battle.isStage(chapters::Bandits, 0, difficulties::Normal);
-    battle.setGold(battle.getGold() + (firstLesson ? FirstLessonBounty : dead.killGold));
-    battle.updateGold();
+    earnGold(battle, (firstLesson ? FirstLessonBounty : dead.killGold));
     if (dead.onBramble && dead.brambleAddsTime) {
         battle.controlPanel->seconds += 5;
         battle.controlPanel->updateTimeLabel();
@@ -71,8 +70,8 @@ void goOnWithThiefLesson(VU5BattleLayer& battle) {
     battle.teachingUnit = nullptr;
     VU5GuideEngine::getInstance()->teachBegin(ChestLesson);
     battle.hideScreenPlug();
-    pointAndSay(battle, centreOf({0, 3}), ChestText);
-    freezeFight(battle);
+    VU5GuideEngine::pointAt(centreOf({0, 3}), ChestText);
+    holdFight(battle);
 }
 
 Point fallingStelePlace(const Sprite& stele) {
@@ -111,7 +110,6 @@ void toppleStele(VU5BattleLayer& battle, VU5UnitLayer& stele) {
 void clearBramble(VU5BattleLayer& battle, VU5UnitLayer& bramble) {
     if (bramble.brambleSprite)
         bramble.brambleSprite->removeFromParent();
-    battle.brambles.remove(&bramble);
     VU5Field* cell = bramble.currentField ? bramble.currentField.get() : battle.getField(cellAt(bramble.getPosition()));
     if (!cell)
         return;
@@ -288,10 +286,6 @@ void settleKind(VU5BattleLayer& battle, VU5UnitLayer& dead) {
     switch (dead.getType()) {
     case unit::DragonKnight: return battle.dragonLeave(&dead);
     case unit::TreeBlue: return battle.unTreeBlueBind(&dead);
-    case unit::TreeVines:
-        battle.vines.remove(&dead);
-        battle.branchHold &= !battle.vines.empty();
-        return;
     case unit::ShadowDemon:
     case unit::ShadowDemonRed:
         for (VU5Field* cell : dead.blackFogCells)

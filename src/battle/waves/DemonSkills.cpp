@@ -168,7 +168,8 @@ void callDemon(const MonsterTurn& turn) {
     auto& [battle, gate, speed] = turn;
     if (!turn.every(300, gate.callGateCount))
         return;
-    VU5UnitLayer* demon = battle.createMonsterOnPosition(battle.getCallRandDemon(), wavePower(battle), gate.getPosition());
+    VU5UnitLayer* demon =
+        battle.createMonsterOnPosition(battle.getCallRandDemon(), wavePower(battle), gate.getPosition());
     demon->notCounted = true;
     demon->image->setScale(0.5f);
     demon->schedule(&VU5UnitLayer::scaleBigThread, 0.02f);
@@ -285,7 +286,8 @@ void sendMiasma(const MonsterTurn& turn) {
         return;
     knight.castAction();
     turn.provokeTotems();
-    VU5UnitLayer* miasma = battle.createMonsterOnPositionToEnd(unit::Miasma, 1, knight.getPosition(), target->getPosition());
+    VU5UnitLayer* miasma =
+        battle.createMonsterOnPositionToEnd(unit::Miasma, 1, knight.getPosition(), target->getPosition());
     miasma->adjustToEnd();
     miasma->noLifeCost = true;
 }

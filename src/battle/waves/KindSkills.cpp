@@ -42,7 +42,8 @@ void pirateSkills(const MonsterTurn& turn) {
 
 void blinkAhead(const MonsterTurn& turn) {
     turn.monster.blink();
-    turn.battle.afterFor(turn.battle.scaled(0.3f), &turn.monster, [](VU5UnitLayer* unit) { unit->turnBackWhenBlink(); });
+    turn.battle.afterFor(turn.battle.scaled(0.3f), &turn.monster,
+                         [](VU5UnitLayer* unit) { unit->turnBackWhenBlink(); });
 }
 
 void blinkSkills(const MonsterTurn& turn) {

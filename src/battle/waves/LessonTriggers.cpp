@@ -33,10 +33,9 @@ bool fires(const MonsterTurn& turn, const Trigger& trigger) {
 /// Stops the fight and points at a cell, with the gold for the towers that are to go there.
 void askForTowers(VU5BattleLayer& battle, GridPos place, std::initializer_list<int> types, int textRow) {
     for (int type : types)
-        battle.setGold(battle.getGold() + VU5UnitLayer::getCost(type));
-    battle.updateGold();
-    pointAndSay(battle, centreOf(place), textRow);
-    freezeFight(battle);
+        earnGold(battle, VU5UnitLayer::getCost(type));
+    VU5GuideEngine::pointAt(centreOf(place), textRow);
+    holdFight(battle);
 }
 
 void openAndAsk(VU5BattleLayer& battle, GridPos place, std::initializer_list<int> types, int textRow) {
@@ -115,8 +114,8 @@ void teachTreasureGoblin(const MonsterTurn& turn, const LessonMarks& marks) {
     if (monster.invulnerable)
         return;
     battle.teachingUnit = &monster;
-    pointAndSay(battle, monster.getCenter(), GoblinText);
-    freezeFight(battle);
+    VU5GuideEngine::pointAt(monster.getCenter(), GoblinText);
+    holdFight(battle);
 }
 
 void teachJoker(const MonsterTurn& turn) {

@@ -399,9 +399,7 @@ void VU5BattleLayer::createThreadTest() {
 
 void VU5BattleLayer::createThread2() {
     constexpr int TicksPerBatch = 18;
-    constexpr struct {
-        int batches, rest;
-    } paces[] = {{1, 1600}, {2, 1200}, {3, 1000}, {6, 1000}};
+    constexpr struct { int batches, rest; } paces[] = {{1, 1600}, {2, 1200}, {3, 1000}, {6, 1000}};
 
     if (battleOver || paused)
         return;
@@ -423,7 +421,8 @@ bool VU5BattleLayer::isUnitExist(int type, bool side) const {
 }
 
 bool VU5BattleLayer::getIdleThief() const {
-    return ownSide->units.findIf([](const VU5UnitLayer* tower) { return tower->isType(unit::Stalker) && !tower->tired; });
+    return ownSide->units.findIf(
+        [](const VU5UnitLayer* tower) { return tower->isType(unit::Stalker) && !tower->tired; });
 }
 
 void VU5BattleLayer::marchSetUnits(const UnitList& units) {

@@ -165,11 +165,8 @@ void VU5BattleLayer::processOnTree(VU5UnitLayer* unit, VU5Field* cell) {
         return;
     }
     unit->setPosition(cell->getCenter() + Point{0, 7});
-    if (const VU5Tree* tree = cell->tree) {
-        if (tree->image)
-            unit->setLocalZOrder(tree->image->getLocalZOrder() + 1);
-        unit->onFireAltar |= tree->type == treeKind::FireAltar;
-    }
+    if (cell->tree && cell->tree->image)
+        unit->setLocalZOrder(cell->tree->image->getLocalZOrder() + 1);
     cell->coverShow();
     unit->battleUp();
     VU5Sound::playOtherEffect(sound::OnTree);

@@ -38,8 +38,7 @@ void endDungeonWave(VU5BattleLayer& battle) {
         cell->cleanAllFog();
     const int reward = battle.getWave() * 5 + 70;
     battle.addGold(reward, battle.getContentSize().centre());
-    battle.setGold(battle.getGold() + reward);
-    battle.updateGold();
+    earnGold(battle, reward);
 
     battle.unchooseHands();
     battle.updateHands();
@@ -53,7 +52,8 @@ void endDungeonWave(VU5BattleLayer& battle) {
 void bringUpNextWave(VU5BattleLayer& battle) {
     battle.isWaveRunning = false;
     const int waveCount = battle.stageGroup->waveCount();
-    const bool cycleDone = battle.stageEndless && (waveCount > 0 ? battle.getWave() % waveCount : battle.getWave()) == 0;
+    const bool cycleDone =
+        battle.stageEndless && (waveCount > 0 ? battle.getWave() % waveCount : battle.getWave()) == 0;
     if (cycleDone && battle.treeFinalBossPending)
         return battle.createTreeFinalBoss();
     if (cycleDone && battle.octopusStage)
@@ -105,7 +105,7 @@ void endBattle(VU5BattleLayer& battle) {
 void VU5BattleLayer::logicThread() {
     if (isHalted() || battleOver)
         return;
-    if (global().autoWin) {
+    if (autoWin) {
         if (!isPvp())
             win();
         return;

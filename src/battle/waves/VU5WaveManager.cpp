@@ -28,9 +28,7 @@ VU5Wave* makeMixedWave(int power, int model, int count, int money) {
 
 /// The lessons make do with fewer monsters than the scripts send.
 std::optional<int> lessonWaveSize(const VU5BattleLayer& battle) {
-    constexpr struct {
-        int stage, wave, monsters;
-    } sizes[] = {{0, 1, 5}, {0, 2, 4}, {0, 3, 1}, {0, 4, 4}, {4, 3, 1}};
+    constexpr struct { int stage, wave, monsters; } sizes[] = {{0, 1, 5}, {0, 2, 4}, {0, 3, 1}, {0, 4, 4}, {4, 3, 1}};
 
     for (const auto& [stage, wave, monsters] : sizes) {
         if (battle.isTeachBattle && battle.isStage(chapters::Bandits, stage, difficulties::Normal) &&
@@ -81,7 +79,7 @@ void startArenaRound(VU5BattleLayer& battle) {
     battle.createArenaStageEnemys();
 }
 
-void release(VU5BattleLayer& battle, VU5Wave& wave) {
+void releaseMonsters(VU5BattleLayer& battle, VU5Wave& wave) {
     if (battle.pirateStage) {
         battle.createPirates(&wave);
         wave.remaining = 0;
@@ -158,7 +156,7 @@ void VU5WaveManager::createThread() {
         return;
     for (VU5Wave* wave : activeWaves) {
         if (wave->remaining > 0)
-            release(*battle, *wave);
+            releaseMonsters(*battle, *wave);
         else
             activeWaves.remove(wave);
     }

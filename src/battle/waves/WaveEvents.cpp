@@ -129,14 +129,10 @@ void addCalledEnemies(VU5BattleLayer& battle) {
 }
 
 void announceNian(VU5BattleLayer& battle) {
-    freezeFight(battle);
-    const auto goOn = [&battle] {
-        battle.continueAllthread();
-        battle.continueAllMonster();
-        battle.waveManager->schedule(&VU5WaveManager::createThread, VU5WaveManager::ReleaseInterval);
-    };
+    holdFight(battle);
     battle.addMapSprite("nianEffect1.png", {568, 340}, 6000)
-        ->runAction(act::sequence(frames("nianEffect", 1, 17, 2), goOn, act::removeSelf()));
+        ->runAction(act::sequence(
+            frames("nianEffect", 1, 17, 2), [&battle] { resumeFight(battle); }, act::removeSelf()));
 }
 
 void leadIntoWave(VU5BattleLayer& battle) {
@@ -181,8 +177,7 @@ void openSecondPath(VU5BattleLayer& battle, Point tagPosition) {
         !isOneOf(battle.getWave(), 4, 5))
         return;
     if (battle.getWave() == 4) {
-        battle.setGold(battle.getGold() + Allowance);
-        battle.updateGold();
+        earnGold(battle, Allowance);
         battle.addGold(Allowance, tagPosition);
     }
     battle.secondPathMonsters = battle.getWave() == 4 ? 3 : battle.currentWave->count;

@@ -50,7 +50,6 @@ VU5WaveTag* placeMainTag(VU5BattleLayer& battle, const VU5Wave& wave) {
     tag->waitTicks = static_cast<int>(wave.wait * 10);
     tag->describe(wave, !battle.mazeGateStage);
     tag->opening = battle.getWave() == 0;
-    battle.waveCountdownRunning = !tag->opening;
     if (!tag->opening)
         battle.schedule(&VU5BattleLayer::waveTagThread, 0.1f);
     tag->start();
@@ -104,7 +103,7 @@ void urgeToCallWave(VU5BattleLayer& battle, const VU5WaveTag& tag) {
     if (!isFirstLesson(battle) || !isBetween(battle.getWave(), 1, 4))
         return;
     VU5GuideEngine::getInstance()->teachBegin(CallWaveLesson);
-    pointAndSay(battle, tag.getPosition(), SecondWaveText + battle.getWave() - 1);
+    VU5GuideEngine::pointAt(tag.getPosition(), SecondWaveText + battle.getWave() - 1);
     battle.hideScreenPlug();
 }
 

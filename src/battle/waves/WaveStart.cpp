@@ -12,11 +12,6 @@ namespace {
 
 constexpr int JumpLength = 5;
 
-void earn(VU5BattleLayer& battle, int gold) {
-    battle.setGold(battle.getGold() + gold);
-    battle.updateGold();
-}
-
 void rollOutBarrels(VU5BattleLayer& battle) {
     battle.schedule(&VU5BattleLayer::bucketThread, 0.1f);
     if (!battle.stageEndless)
@@ -54,7 +49,7 @@ void layGoldenEgg(VU5BattleLayer& battle, Point place) {
             return;
         battle.ownSide->resetDungeonProper(sideProper::EarlyCallPaid, 1);
     }
-    earn(battle, EggGold);
+    earnGold(battle, EggGold);
     battle.addGold2(EggGold, place);
 }
 
@@ -62,7 +57,7 @@ void rewardEarlyCall(VU5BattleLayer& battle, const VU5WaveTag& tag) {
     const float rate = tag.getRate();
     const int bonus = std::min(static_cast<int>(rate * 35), 25) * (battle.fiveWaveMode ? JumpLength : 1);
     if (!std::exchange(battle.resumedMidWave, false) && bonus > 0 && !battle.waveManager->callNextWave) {
-        earn(battle, bonus);
+        earnGold(battle, bonus);
         battle.addGold(bonus, tag.getPosition());
     }
     if (battle.ownSide->getGiftLevel(unit::Priest) > 0 && rate >= 0.1f)
@@ -74,9 +69,9 @@ void berserkForWave(VU5UnitLayer& tower, float ticksLeft) {
         return;
     tower.berserk(true);
     if (const VU5Skill* skill = tower.getLearnSkill(skill::HealBerserk))
-        tower.berserkTime = skill->getNumber1();
+        tower.berserkBonus = skill->getNumber1();
     if (tower.hasGift(unit::Berserker, 1))
-        tower.berserkBonus = static_cast<int>(ticksLeft * 0.5f);
+        tower.berserkExtension = static_cast<int>(ticksLeft * 0.5f);
 }
 
 /// The interest that the rest of the countdown would have earned.
@@ -86,7 +81,7 @@ void advanceInterest(VU5BattleLayer& battle, VU5UnitLayer& tower, float ticksLef
         return;
     const int gold = std::max(1, static_cast<int>(tower.interestGold * battle.ownSide->getInterestRate() * payments));
     battle.addGold3(gold, tower.getUnitCenter());
-    earn(battle, gold);
+    earnGold(battle, gold);
     tower.interestCount = 0;
 }
 
@@ -99,7 +94,6 @@ void VU5BattleLayer::touchWaveTag(VU5WaveTag* tag, bool automatic) {
     immediateReady = false;
     unschedule(&VU5BattleLayer::immediateThread);
     battleRunning = isWaveRunning = true;
-    waveCountdownRunning = false;
     if (!automatic)
         processWaveBeginTime(tag->tickMax * tag->getRate(), tag->opening);
     if (bucketStage)

@@ -3,7 +3,6 @@
 #include "framework/widgets/VU5DefineProgress.h"
 #include "model/item/VU5ItemInfo.h"
 #include "model/player/VU5ChapterInfo.h"
-#include "scenes/guide/VU5GuideEngineManager.h"
 #include "tables/waves/VU5MonsterData.h"
 
 namespace waves {
@@ -31,7 +30,6 @@ void enlistAt(VU5BattleLayer& battle, VU5UnitLayer* unit, Point position) {
 }
 
 void startMarch(VU5UnitLayer* unit) {
-    unit->marching = true;
     unit->march();
     unit->marchSet();
 }
@@ -137,30 +135,10 @@ void offerTipUntilPassed(VU5BattleLayer& battle, int chapter, int stage, int tip
         battle.controlPanel->tipShow(tip);
 }
 
-void freezeFight(VU5BattleLayer& battle) {
-    battle.stopAllthread();
-    battle.stopAllMonster();
-    battle.waveManager->unschedule(&VU5WaveManager::createThread);
-}
-
-void pointAndSay(VU5BattleLayer& battle, Point point, int textRow) {
-    constexpr int BubblePlacement = 2;
-    constexpr int BubbleOrder = 10200;
-    if (Sprite* finger = battle.teachSprite) {
-        finger->setPosition(point);
-        finger->setVisible(true);
-    }
-    VU5GuideEngineManager::getInstance()->showGuideTipTalk(allText(textRow), point, battle.mapNode, BubblePlacement,
-                                                           BubbleOrder);
-}
-
 void revealSecret(VU5BattleLayer& battle, const Find& find) {
-    battle.currentSecretIndex = find.secret;
     for (int given = 0; given < find.count; ++given)
         battle.addItem(find.item, true, find.place);
-    battle.showCaption(VU5ItemInfo::getItemName(find.item) + find.countLabel, allText(find.textRow),
-                       captionPlace(battle));
-    VU5Sound::playOtherEffect(sound::SignReward);
+    announceSecret(battle, find.secret, VU5ItemInfo::getItemName(find.item) + find.countLabel, find.textRow);
 }
 
 } // namespace waves

@@ -9,7 +9,7 @@
 #include "battle/ball/VU5Ball.h"
 #include "battle/field/VU5Field.h"
 #include "battle/hud/VU5CardLayer.h"
-#include "battle/unit/VU5UnitLayer.h"
+#include "battle/input/ControlSteps.h"
 #include "battle/waves/VU5WaveManager.h"
 #include "framework/VU5Animate.h"
 #include "scenes/guide/VU5GuideEngine.h"
@@ -96,20 +96,14 @@ inline Point captionPlace(const Node& node, float rise = 180) {
 }
 /// Offers a tip of the control panel to a player who has yet to pass a stage.
 void offerTipUntilPassed(VU5BattleLayer& battle, int chapter, int stage, int tip);
-/// Stops the timers, the monsters and the release of waves, until a lesson lets them go on.
-void freezeFight(VU5BattleLayer& battle);
-/// Moves the teacher's finger to a point and lets her speak there.
-void pointAndSay(VU5BattleLayer& battle, Point point, int textRow);
 
 /// What a secret yields, and how that is announced.
 struct Find {
-    static constexpr int FoundText = 274;
-
     int secret;
     int item;
     Point place;
     int count = 1;
-    int textRow = FoundText;
+    int textRow = FindText;
     const char* countLabel = ""; ///< follows the item's name
 };
 void revealSecret(VU5BattleLayer& battle, const Find& find);

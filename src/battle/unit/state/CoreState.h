@@ -89,6 +89,7 @@ struct LifeState {
 struct ExposureState {
     bool untouchable = false;  ///< never a target
     bool untargetable = false; ///< the chimera's body, which only its heads stand for
+    bool ignoresTaps = false;  ///< a part of a boss that cannot be chosen
     bool concealed = false;    ///< out of sight: a target only while chosen
     bool invulnerable = false; ///< hits do nothing, until someone clears it
     bool invincible = false;   ///< hits do nothing for invincibleTime

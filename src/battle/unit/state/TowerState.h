@@ -265,6 +265,7 @@ struct FighterState {
     bool berserking = false;
     int berserkTime = 0;
     int berserkBonus = 0;
+    int berserkExtension = 0; ///< ticks that an early call adds to the next berserk
     bool cantBerserk = false;
     float cantBerserkTime = 0;
     bool isCastingUltra = false; ///< the guard's shield is raised, by its button, its ultra or its opening action
