@@ -1,23 +1,13 @@
-#include "app/ids/BattleIds.h"
-#include "scenes/camp/VU5CampLayer.h"
-#include "scenes/guide/VU5GuideEngineManager.h"
-#include "support/SignedInGame.h"
+#include "support/Veteran.h"
 
 namespace {
 
 /// A player who has cleared the first stages, and is that far through the tutorial, arrives in the camp.
-class Camper : public SignedInGame {
+class Camper : public Veteran {
 public:
-    explicit Camper(int stages, int progress = guideProgress::Finished) {
-        withLedger([&](server::Ledger& ledger) {
-            for (int stage = 0; stage < stages; ++stage)
-                ledger.progress.recordScore(difficulties::Normal, stage / 12, stage % 12, 10);
-        });
-        signIn();
+    explicit Camper(int stages, int progress = guideProgress::Finished) : Veteran{stages} {
         storeGuideProgress(progress);
-        playerInfo().canPrize = false;
-        showScene<VU5CampLayer>(SceneTag::Camp);
-        wait(1);
+        enterCamp();
     }
 };
 

@@ -1,0 +1,139 @@
+#include "app/ids/CardIds.h"
+#include "battle/dungeon/VU5OperationLayer.h"
+#include "card/QDCard.h"
+#include "card/QDEventModel.h"
+#include "model/loot/VU5LootData.h"
+#include "support/TestBattle.h"
+#include "support/Veteran.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+VU5Field* freeCell(const VU5BattleLayer& battle) {
+    return battle.fields.findIf([](const VU5Field* cell) { return cell->canBuild && !cell->isShieldSlot && !cell->hasTower; });
+}
+
+class Delver : public Veteran {
+public:
+    Delver() : Veteran{12} {}
+
+    VU5BattleLayer& descend() {
+        VU5BattleLayer& battle = fight([](VU5BattleLayer& dungeon) { dungeon.initModeDungeon(0); });
+        for (const char* lesson : {"guideDungeontower", "guideDungeonevent"})
+            battle.claimOnce(lesson);
+        battle.HTTP_SEND_DungeonGetSave();
+        wait(0.2);
+        return battle;
+    }
+
+    VU5BattleLayer& beginRun() {
+        VU5BattleLayer& battle = descend();
+        run("screenshot /tmp/roles.png");
+        for (const std::vector<int>& offer : battle.roleChoices)
+            EXPECT_TRUE(run(fmt::format("tap role{}\n tap confirmButton", offer[1])));
+        return battle;
+    }
+};
+
+TEST(Dungeon, ARunIsResumedAsItWasSaved) {
+    Delver game;
+    VU5BattleLayer& first = game.beginRun();
+    ASSERT_EQ(first.hands.size(), 5);
+    const std::vector roles = first.unlockedTowers, queue = first.cardQueue;
+    VU5UnitLayer* leader = first.buildTower(roles[0], freeCell(first), &first.ownSide->units);
+    const GridPos place = leader->currentField->getGridPos();
+    first.useCard(make<QDCard>(card::SavagePursuit), {leader});
+    first.eventLogic(dungeonEvent::PirateKing1, 0, false);
+    first.changeGold(777 - first.getGold());
+    const int gold = first.getGold();
+    first.setWave(7); // saved while it is being fought
+    first.HTTP_SEND_DungeonSave();
+    game.run("wait 1\n screenshot /tmp/hand.png");
+
+    game.restart();
+    game.signIn();
+    VU5BattleLayer& again = game.descend();
+    EXPECT_EQ(again.getWave(), 6);
+    EXPECT_EQ(again.getGold(), gold);
+    EXPECT_EQ(again.unlockedTowers, roles);
+    EXPECT_EQ(again.cardQueue, queue);
+    EXPECT_EQ(again.hands.size(), 5);
+    EXPECT_EQ(again.ownSide->dungeonEventValues.groupCount, 7);
+    EXPECT_THAT(again.getEvents(), testing::Not(testing::Contains(global().getEventModel(dungeonEvent::PirateKing1))));
+    const VU5UnitLayer* restored = again.getField(place)->tower;
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->getDProper(dproper::CritExtraActions), 1);
+    EXPECT_THAT(restored->skillCards, testing::ElementsAre(card::SavagePursuit));
+}
+
+TEST(Dungeon, GivingUpCutsThePrizeWhichIsPaidOnceADay) {
+    Delver game;
+    const int before = playerInfo().getGold(), due = VU5LootData::getDungeonLootGoldFinal(11);
+    for (int run = 0; run < 2; ++run) {
+        VU5BattleLayer& battle = game.beginRun();
+        battle.setWave(12);
+        battle.gaveUp = true;
+        battle.lose();
+        ASSERT_TRUE(game.run("wait 3\n expect request s_pass fighttype=40 score=11"));
+        EXPECT_EQ(playerInfo().getGold(), before + (due + 3) / 4);
+    }
+}
+
+TEST(Dungeon, AnEventOffersOnlyWhatTheHandAllows) {
+    Delver game;
+    VU5BattleLayer& battle = game.beginRun();
+    battle.loseCard(7);
+    battle.drawCards(card::FountainOfMagic);
+    EXPECT_THAT(battle.getRealEventOptions(dungeonEvent::Beggar), testing::ElementsAre(0, 2));
+    EXPECT_FALSE(battle.processEventRate(global().getEventModel(dungeonEvent::HallOfSpells)));
+    battle.useCard(make<QDCard>(card::DiceOfFate), {});
+    EXPECT_TRUE(battle.processEventRate(global().getEventModel(dungeonEvent::HallOfSpells)));
+
+    battle.operationLayer->setVisible(true);
+    battle.operationLayer->updateChooseCards();
+    ASSERT_TRUE(game.run("tap offeredCard2\n screenshot /tmp/offer.png"));
+    battle.operationLayer->updateEvents();
+    ASSERT_TRUE(game.run("screenshot /tmp/event.png\n tap option0\n tap confirmButton\n expect hidden confirmButton"));
+    EXPECT_EQ(std::ranges::count(battle.eventsUsed, 1), 1);
+}
+
+TEST(Dungeon, SpellsGrowWithUseAndTheTricksterCastsThemTwice) {
+    TestBattle battle{{.mode = battleMode::Dungeon}};
+    battle->setWave(1);
+    const Strong<VU5UnitLayer> target = battle.standMonster(unit::Cateran, {500, 300}, 1'000'000);
+    const auto damageOf = [&](int index) {
+        const int before = target->hp;
+        battle->useCard(make<QDCard>(index), {});
+        return static_cast<float>(before - target->hp) / battle->getDungeonMajorDemage();
+    };
+    EXPECT_NEAR(damageOf(card::CycleOfDeath), 1, 0.02);
+    EXPECT_NEAR(damageOf(card::CycleOfDeath), 1.2, 0.02);
+    EXPECT_NEAR(damageOf(card::FinalBlow), 3, 0.02);
+    EXPECT_EQ(damageOf(card::TrickstersMagic), 0);
+    EXPECT_NEAR(damageOf(card::WorldEndingBurst), 2 * 0.5, 0.02);
+}
+
+TEST(Dungeon, EveryCardAndEveryOutcomeCanBePlayedInAFight) {
+    TestBattle battle{{.mode = battleMode::Dungeon}};
+    for (const int type : {unit::HeavySwordman, unit::LoyalBow, unit::Wizard, unit::Minister, unit::Assassin})
+        battle.placeTower(type, freeCell(*battle)->getGridPos());
+    battle->setWave(1);
+    for (const QDCardModel* model : global().cardList) {
+        if (model->cardIndex % 10 == 0)
+            battle.spawnMonster(unit::SkeletonFighter, 500);
+        battle->setHP(30);
+        battle->useCard(make<QDCard>(model->cardIndex), battle->ownSide->units);
+        battle.wait(0.2);
+    }
+    for (const QDEventModel* event : global().eventList) {
+        EXPECT_EQ(event->successTexts.size(), event->optionTexts.size()) << event->eventTitle;
+        EXPECT_TRUE(event->probability == 1000 || event->failureTexts.size() == event->optionTexts.size()) << event->eventTitle;
+        for (int option = 0; option < std::ssize(event->optionTexts); ++option)
+            for (const bool success : {true, false})
+                battle->eventLogic(event->eventId, option, success);
+    }
+    EXPECT_LE(battle->hands.size(), 7);
+}
+
+} // namespace

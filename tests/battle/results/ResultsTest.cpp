@@ -1,0 +1,123 @@
+#include "battle/results/VU5ResultPanel.h"
+#include "battle/unit/VU5UnitLayer.h"
+#include "model/player/VU5ChapterInfo.h"
+#include "model/pvp/VU5PVPInfo.h"
+#include "model/tech/VU5TechInfo.h"
+#include "server/battle/Standings.h"
+#include "support/TestBattle.h"
+#include "support/Veteran.h"
+
+#include <rapidjson/document.h>
+
+namespace {
+
+Document parsed(const char* json) {
+    Document document;
+    document.Parse(json);
+    return document;
+}
+
+TEST(StageResult, AFirstPerfectClearIsPaidOnceAndKept) {
+    Veteran game{8};
+    const int diamonds = playerInfo().getDiamond(), food = playerInfo().getFood();
+    VU5BattleLayer& battle = game.fightStage(0, 8);
+    battle.win();
+    battle.lose(); // too late
+    ASSERT_TRUE(game.run("wait 3\n screenshot /tmp/win.png\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
+    EXPECT_EQ(game.requests("s_pass").size(), 1u);
+    const int paid = battle.resultPanel->getData().diamond;
+    EXPECT_GT(paid, 0);
+
+    game.fightStage(0, 8).win();
+    game.wait(1);
+    game.restart();
+    game.signIn();
+    EXPECT_EQ(chapterInfo().getChapter(difficulties::Normal, 0, 8), 10);
+    EXPECT_EQ(playerInfo().getDiamond(), diamonds + paid);
+    EXPECT_EQ(playerInfo().getFood(), food - 12);
+    EXPECT_EQ(techInfo().getTechPoints(), 1);
+}
+
+TEST(StageResult, ALossCostsHalfTheFoodAndCanBeTriedAgain) {
+    Veteran game{8};
+    const int food = playerInfo().getFood();
+    game.fightStage(0, 8).lose();
+    ASSERT_TRUE(game.run("wait 1\n screenshot /tmp/lose.png\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
+    EXPECT_EQ(playerInfo().getFood(), food - 3);
+    EXPECT_FALSE(chapterInfo().isPass(difficulties::Normal, 0, 8));
+    EXPECT_FALSE(currentBattle()->battleOver);
+}
+
+TEST(StageResult, StarsFollowTheLifeLeftOrTheStatue) {
+    TestBattle battle;
+    for (const auto& [hp, difficulty, stars] : {std::array{4, 0, 1}, {5, 0, 2}, {9, 0, 2}, {10, 0, 3}, {1, 1, 4}, {0, 2, 0}})
+        EXPECT_EQ(battle->processStarNumber(hp, difficulty), stars) << hp << " on " << difficulty;
+    battle->statueStage = true;
+    for (const auto& [left, stars] : {std::pair{50, 3}, {25, 2}, {24, 1}, {0, 0}}) {
+        battle->statueHp = left;
+        EXPECT_EQ(battle->processStarNumber(1, difficulties::Normal), stars) << left;
+    }
+}
+
+TEST(StageResult, AReviveTakenFromTheBagIsSpent) {
+    Veteran game{8, [](server::Ledger& ledger) { ledger.grant({{item::ReviveGlyph, 3}}); }};
+    VU5BattleLayer& battle = game.fightStage(0, 8);
+    battle.showRebornLayer();
+    ASSERT_TRUE(game.run("tap \"confirm.png\""));
+    EXPECT_EQ(battle.getHP(), 1);
+    battle.win();
+    game.wait(1);
+    EXPECT_EQ(bagInfo().getGoodsItemNum(item::ReviveGlyph), 2);
+}
+
+TEST(EndlessResult, TheWaveReachedRanksInTheRunningRound) {
+    Veteran game{8};
+    game.server().withWorld([](server::World& world) { playerInfo().endlessRoundId = server::endlessRound(world); });
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& endless) { endless.initEndless(-1, -1, &towerInfo()); });
+    battle.setWave(17);
+    battle.lose();
+    ASSERT_TRUE(game.run("wait 2\n screenshot /tmp/endless.png\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
+    game.server().withWorld([](server::World& world) {
+        EXPECT_EQ(server::Ranking::ofEndlessRound(world, server::endlessRound(world)).scoreOf(*world.roles().front()), 17);
+    });
+}
+
+void fillTeam(bool own, std::initializer_list<std::pair<int, int>> slotsAndTypes, int level) {
+    pvpInfo().cleanTeam(own);
+    for (const auto& [slot, type] : slotsAndTypes)
+        pvpInfo().setTeamGrid(own, slot, type, level, level, 0, {}, {});
+}
+
+TEST(AutomaticFight, TheLinesCloseUpAndTheStrongerTeamIsLeft) {
+    TestBattle battle{{.mode = battleMode::Pvp, .prepare = [] {
+                           pvpInfo().testBattle = true;
+                           pvpInfo().cleanEnemyDdata();
+                           fillTeam(OwnSide, {{1, unit::HeavySwordman}, {3, unit::LoyalBow}, {5, unit::Wizard}, {7, unit::Minister}}, 5);
+                           fillTeam(EnemySide, {{7, unit::Guard}}, 1);
+                       }}};
+    ASSERT_TRUE(battle.waitUntil([&] { return battle->pvpFrontColumn == 7; }, 3));
+    battle.game.run("wait 3\n screenshot /tmp/pvp.png");
+    ASSERT_TRUE(battle.waitUntil([&] { return battle->statisticsLayer != nullptr; }, 100));
+    battle.game.run("screenshot /tmp/stats.png");
+    EXPECT_TRUE(battle->isNoOneLive(battle->enemySide));
+    EXPECT_GT(battle->getSTAValue(battle->ownSide->teamUnits[1], 0), 0);
+}
+
+TEST(AutomaticFight, TheNextRoundIsBuiltFromTheReplyWithoutItsBadEntries) {
+    TestBattle battle{{.mode = battleMode::Pvp, .kind = pvpKinds::Group, .prepare = [] {
+                           pvpInfo().cleanEnemyDdata();
+                           fillTeam(OwnSide, {{0, unit::Guard}}, 1);
+                           fillTeam(EnemySide, {{0, unit::Guard}}, 1);
+                       }}};
+    battle->HTTP_RECEIVE_groupPvpResult(parsed(R"({"status":"1","data":{"nextround":"2","heroids":"12,-1,999,3",
+        "emeny":{"nickname":"对手","dragons":[{"dragon_id":"77"}],"hero":{"other":[{"hero_id":"73","lev":"2"}],
+        "formation":[[],{"hero_id":"15","lev":"3","skill":{"1":"2"}},null,{"hero_id":"500"}]}}}})"), "");
+    ASSERT_TRUE(battle.game.run("tap close\n wait 1.7"));
+    EXPECT_EQ(battle->pvpResultState, 2);
+    EXPECT_EQ(battle->ownSide->teamUnits.size(), 2);
+    ASSERT_EQ(battle->enemySide->teamUnits.size(), 1);
+    EXPECT_EQ(battle->enemySide->teamUnits[0]->currentField, battle->getField(6, 3));
+    EXPECT_TRUE(pvpInfo().enemyDragons.empty());
+}
+
+} // namespace
