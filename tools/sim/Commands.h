@@ -4,10 +4,12 @@ namespace CLI {
 class App;
 }
 
-/// Each subcommand has a file of its own, which adds it to the command line with its options and its callback.
+/// Each of these adds subcommands to the command line, with their options and callbacks.
 namespace sim {
 
 /// Prints the parsed wave scripts and map layouts as JSON.
 void addTablesCommand(CLI::App& app);
+/// "battle" plays one stage and "campaign" all of them; each prints a line of JSON for a stage.
+void addBattleCommands(CLI::App& app);
 
 } // namespace sim

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Runs parts of the game without a window, to test and measure them.", "vastmach-sim"};
     app.require_subcommand(1);
     sim::addTablesCommand(app);
+    sim::addBattleCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -52,6 +52,8 @@ void VU5ResultPanel::setRankInfo(int rank) {
 void VU5ResultPanel::initPanel() {
     BasePanel::initPanel();
     useLayout("resultPanel.csb");
+    for (const char* strip : {"res1Layout", "res2Layout"})
+        ui.node(strip)->setScaleY(1); // they unroll sideways
     const VU5BattleLayer& battle = *currentBattle();
     keepTurning(ui.node("resultLayout/light"));
     ui.setVisible("waring", isBagFull() && !battle.isPvp());

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int FirstTraitText = 725;
+constexpr int ShownTraits = 3;
 constexpr int TacticText = 728;
 constexpr int PropertiesText = 729;
 constexpr int AwakenedText = 1459;
@@ -63,11 +64,8 @@ constexpr struct TipShift {
 
 std::string traitsOf(const VU5UnitModel& monster) {
     std::vector<std::string> traits;
-    for (int row = FirstTraitText; const std::string& trait : {monster.perk1, monster.perk2, monster.perk3}) {
-        if (!trait.empty())
-            traits.push_back(formatText(row, trait));
-        ++row;
-    }
+    for (int trait = 0; trait < std::min<int>(monster.attributes.size(), ShownTraits); ++trait)
+        traits.push_back(formatText(FirstTraitText + trait, monster.attributes[trait]));
     return GameDataUtils::join(traits, "    ");
 }
 

@@ -1,0 +1,143 @@
+// Plays stages without a window. Each stage of a campaign has a process of its own, so a crash costs only that stage.
+
+#include "app/VU5Global.h"
+#include "battle/VU5BattleLayer.h"
+#include "battle/results/VU5ResultPanel.h"
+#include "desktop/Host.h"
+#include "framework/BaseScene.h"
+#include "sim/Commands.h"
+#include "sim/Player.h"
+
+#include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sim {
+namespace {
+
+constexpr double LongestBattleSeconds = 3600;
+/// By difficulty.
+constexpr int chapterCounts[] = {11, 11, 7};
+
+struct Plan {
+    int difficulty = 0, chapter = 0, stage = 0;
+    unsigned seed = 1;
+    Strength strength = Strength::Strong;
+    std::string screenshot;
+    double screenshotAt = 0;
+    int jobs = 1;
+};
+
+struct ScratchFolder {
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("vastmach-sim-{}", getpid());
+};
+
+void mixInto(std::uint64_t& checksum, std::initializer_list<int> values) {
+    for (const int value : values)
+        checksum = (checksum ^ static_cast<std::uint32_t>(value)) * 0x100000001b3;
+}
+
+/// Prints the stage's line. False when no verdict was reached.
+bool play(const Plan& plan) {
+    const auto began = std::chrono::steady_clock::now();
+    const ScratchFolder folder;
+    desktop::Options options;
+    options.headless = true;
+    options.seed = plan.seed;
+    options.dataFolder = folder.path;
+    desktop::Host host{options};
+    global().initInfo();
+    Player player{plan.strength};
+    player.equip();
+    const Strong<VU5BattleLayer> battle = VU5BattleLayer::createInScene();
+    battle->initModeStage(battleMode::Story, plan.difficulty, plan.chapter, plan.stage, &towerInfo());
+    BaseScene::getInstance()->setCurrentScene(battle->getBattleScene(), SCENE_SET_MODE::First);
+
+    std::uint64_t checksum = 0xcbf29ce484222325;
+    bool pictureWanted = !plan.screenshot.empty();
+    for (double nextMove = 1; !battle->outcomeReported && host.seconds() < LongestBattleSeconds; host.tick()) {
+        if (host.seconds() < nextMove)
+            continue;
+        ++nextMove;
+        if (host.seconds() >= plan.screenshotAt && std::exchange(pictureWanted, false))
+            host.saveScreenshot(plan.screenshot);
+        player.act(*battle);
+        mixInto(checksum, {battle->getWave(), battle->getKill(), battle->getHP(), battle->getGold(), battle->balls.size()});
+    }
+
+    const char* result = !battle->outcomeReported ? "stuck" : battle->resultPanel->getData().isWin ? "win" : "lose";
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    fmt::print(R"({{"difficulty":{},"chapter":{},"stage":{},"result":"{}","waves":{},"kills":{},"hp":{},)"
+               R"("game_seconds":{:.0f},"wall_seconds":{:.2f},"checksum":"{:016x}"}})" "\n",
+               plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(), battle->getHP(),
+               host.seconds(), took.count(), checksum);
+    std::fflush(stdout);
+    return battle->outcomeReported;
+}
+
+std::vector<Plan> everyStage(Plan plan) {
+    std::vector<Plan> stages;
+    for (plan.difficulty = 0; plan.difficulty < std::ssize(chapterCounts); ++plan.difficulty)
+        for (plan.chapter = 0; plan.chapter < chapterCounts[plan.difficulty]; ++plan.chapter)
+            for (plan.stage = 0; plan.stage < chapters::StagesEach; ++plan.stage)
+                stages.push_back(plan);
+    return stages;
+}
+
+/// False when a stage crashed or got stuck.
+bool playCampaign(const Plan& common) {
+    const std::vector<Plan> stages = everyStage(common);
+    std::map<pid_t, Plan> running;
+    int done = 0, failed = 0;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const Plan plan = running.extract(wait(&status)).mapped();
+        failed += status != 0;
+        fmt::print(stderr, "{}/{} difficulty {} chapter {} stage {}{}\n", ++done, stages.size(), plan.difficulty, plan.chapter, plan.stage,
+                   WIFSIGNALED(status) ? " CRASHED" : status != 0 ? " FAILED" : "");
+    };
+    for (const Plan& plan : stages) {
+        if (std::ssize(running) >= common.jobs)
+            awaitOne();
+        const pid_t child = fork();
+        if (child < 0)
+            throw std::runtime_error{"cannot start another process"};
+        if (child == 0)
+            std::exit(play(plan) ? 0 : 1);
+        running.emplace(child, plan);
+    }
+    while (!running.empty())
+        awaitOne();
+    return failed == 0;
+}
+
+CLI::App* addCommand(CLI::App& app, const char* name, const char* purpose, const std::shared_ptr<Plan>& plan, bool (*run)(const Plan&)) {
+    const std::map<std::string, Strength> strengths{{"strong", Strength::Strong}, {"fair", Strength::Fair}, {"none", Strength::None}};
+    CLI::App* command = app.add_subcommand(name, purpose);
+    command->add_option("--seed", plan->seed);
+    command->add_option("--player", plan->strength)->transform(CLI::CheckedTransformer{strengths})->option_text("strong|fair|none");
+    return command->callback([=] {
+        if (!run(*plan))
+            throw CLI::RuntimeError{1};
+    });
+}
+
+} // namespace
+
+void addBattleCommands(CLI::App& app) {
+    const auto plan = std::make_shared<Plan>();
+    CLI::App* battle = addCommand(app, "battle", "Play one stage", plan, [](const Plan& stage) {
+        if (stage.chapter >= chapterCounts[stage.difficulty])
+            throw std::runtime_error{"that difficulty has no such chapter"};
+        return play(stage);
+    });
+    battle->add_option("--difficulty", plan->difficulty, "0 normal, 1 elite, 2 hell")->check(CLI::Range(0, 2));
+    battle->add_option("--chapter", plan->chapter, "From 0")->check(CLI::Range(0, chapters::Count - 1));
+    battle->add_option("--stage", plan->stage, "From 0")->check(CLI::Range(0, chapters::LastStage));
+    battle->add_option("--screenshot", plan->screenshot, "Save a frame in this file");
+    battle->add_option("--at", plan->screenshotAt, "The game time of the screenshot, in seconds");
+    addCommand(app, "campaign", "Play all stages", plan, playCampaign)->add_option("--jobs", plan->jobs)->check(CLI::PositiveNumber);
+}
+
+} // namespace sim

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battle/BattleFwd.h"
+
+class VU5Button;
+
+namespace sim {
+
+enum class Strength { Strong, Fair, None };
+
+/// Plays a battle through the operations that a tap reaches. `Strong` has unlimited gold and overwhelming towers,
+/// `Fair` has a new account's units and the gold it earns, and `None` only calls the waves.
+class Player {
+public:
+    explicit Player(Strength strength) : strength{strength} {}
+
+    /// Fills the player's models; before the battle is set up.
+    void equip() const;
+    /// Makes its next moves; about once a second.
+    void act(VU5BattleLayer& battle);
+
+private:
+    void build(VU5BattleLayer& battle);
+    void improve(VU5BattleLayer& battle);
+    /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
+    static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
+    static void markObstacle(VU5BattleLayer& battle);
+
+    Strength strength;
+    int built = 0;
+};
+
+} // namespace sim
