@@ -10,7 +10,8 @@ public:
     explicit Veteran(int stages, const std::function<void(server::Ledger&)>& prepare = {}) {
         withLedger([&](server::Ledger& ledger) {
             for (int stage = 0; stage < stages; ++stage)
-                ledger.progress.recordScore(difficulties::Normal, stage / chapters::StagesEach, stage % chapters::StagesEach, 10);
+                ledger.progress.recordScore(difficulties::Normal, stage / chapters::StagesEach,
+                                            stage % chapters::StagesEach, 10);
             if (prepare)
                 prepare(ledger);
         });
@@ -34,6 +35,8 @@ public:
     }
 
     VU5BattleLayer& fightStage(int chapter, int stage, int difficulty = difficulties::Normal) {
-        return fight([&](VU5BattleLayer& battle) { battle.initModeStage(battleMode::Story, difficulty, chapter, stage, &towerInfo()); });
+        return fight([&](VU5BattleLayer& battle) {
+            battle.initModeStage(battleMode::Story, difficulty, chapter, stage, &towerInfo());
+        });
     }
 };

@@ -30,7 +30,8 @@ struct Plan {
 
 struct ScratchFolder {
     ~ScratchFolder() { std::filesystem::remove_all(path); }
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("vastmach-sim-{}", getpid());
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("vastmach-sim-{}", getpid());
 };
 
 void mixInto(std::uint64_t& checksum, std::initializer_list<int> values) {
@@ -63,13 +64,15 @@ bool play(const Plan& plan) {
         if (host.seconds() >= plan.screenshotAt && std::exchange(pictureWanted, false))
             host.saveScreenshot(plan.screenshot);
         player.act(*battle);
-        mixInto(checksum, {battle->getWave(), battle->getKill(), battle->getHP(), battle->getGold(), battle->balls.size()});
+        mixInto(checksum,
+                {battle->getWave(), battle->getKill(), battle->getHP(), battle->getGold(), battle->balls.size()});
     }
 
     const char* result = !battle->outcomeReported ? "stuck" : battle->resultPanel->getData().isWin ? "win" : "lose";
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     fmt::print(R"({{"difficulty":{},"chapter":{},"stage":{},"result":"{}","waves":{},"kills":{},"hp":{},)"
-               R"("game_seconds":{:.0f},"wall_seconds":{:.2f},"checksum":"{:016x}"}})" "\n",
+               R"("game_seconds":{:.0f},"wall_seconds":{:.2f},"checksum":"{:016x}"}})"
+               "\n",
                plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(), battle->getHP(),
                host.seconds(), took.count(), checksum);
     std::fflush(stdout);
@@ -94,8 +97,11 @@ bool playCampaign(const Plan& common) {
         int status = 0;
         const Plan plan = running.extract(wait(&status)).mapped();
         failed += status != 0;
-        fmt::print(stderr, "{}/{} difficulty {} chapter {} stage {}{}\n", ++done, stages.size(), plan.difficulty, plan.chapter, plan.stage,
-                   WIFSIGNALED(status) ? " CRASHED" : status != 0 ? " FAILED" : "");
+        fmt::print(stderr, "{}/{} difficulty {} chapter {} stage {}{}\n", ++done, stages.size(), plan.difficulty,
+                   plan.chapter, plan.stage,
+                   WIFSIGNALED(status) ? " CRASHED"
+                   : status != 0       ? " FAILED"
+                                       : "");
     };
     for (const Plan& plan : stages) {
         if (std::ssize(running) >= common.jobs)
@@ -112,11 +118,15 @@ bool playCampaign(const Plan& common) {
     return failed == 0;
 }
 
-CLI::App* addCommand(CLI::App& app, const char* name, const char* purpose, const std::shared_ptr<Plan>& plan, bool (*run)(const Plan&)) {
-    const std::map<std::string, Strength> strengths{{"strong", Strength::Strong}, {"fair", Strength::Fair}, {"none", Strength::None}};
+CLI::App* addCommand(CLI::App& app, const char* name, const char* purpose, const std::shared_ptr<Plan>& plan,
+                     bool (*run)(const Plan&)) {
+    const std::map<std::string, Strength> strengths{
+        {"strong", Strength::Strong}, {"fair", Strength::Fair}, {"none", Strength::None}};
     CLI::App* command = app.add_subcommand(name, purpose);
     command->add_option("--seed", plan->seed);
-    command->add_option("--player", plan->strength)->transform(CLI::CheckedTransformer{strengths})->option_text("strong|fair|none");
+    command->add_option("--player", plan->strength)
+        ->transform(CLI::CheckedTransformer{strengths})
+        ->option_text("strong|fair|none");
     return command->callback([=] {
         if (!run(*plan))
             throw CLI::RuntimeError{1};
@@ -137,7 +147,9 @@ void addBattleCommands(CLI::App& app) {
     battle->add_option("--stage", plan->stage, "From 0")->check(CLI::Range(0, chapters::LastStage));
     battle->add_option("--screenshot", plan->screenshot, "Save a frame in this file");
     battle->add_option("--at", plan->screenshotAt, "The game time of the screenshot, in seconds");
-    addCommand(app, "campaign", "Play all stages", plan, playCampaign)->add_option("--jobs", plan->jobs)->check(CLI::PositiveNumber);
+    addCommand(app, "campaign", "Play all stages", plan, playCampaign)
+        ->add_option("--jobs", plan->jobs)
+        ->check(CLI::PositiveNumber);
 }
 
 } // namespace sim

@@ -31,7 +31,7 @@ void Player::equip() const {
     for (int chapter = 0; chapter < chapters::Count; ++chapter)
         for (int stage = 0; stage < chapters::StagesEach; ++stage)
             chapterInfo().setChapter(difficulties::Normal, chapter, stage, 10);
-    for (int type = 0; VU5TowerStruct& tower : towerInfo().towerList) {
+    for (int type = 0; VU5TowerStruct & tower : towerInfo().towerList) {
         if (strength == Strength::Strong) {
             tower.setLevel(StrongLevel);
             tower.setGrade(StrongGrade);
@@ -74,11 +74,14 @@ void Player::build(VU5BattleLayer& battle) {
     FieldList free = battle.fields.filter([](const VU5Field* cell) {
         return cell->canBuild && !cell->hasTower && !cell->isTapped && !cell->isShieldSlot && !cell->isInFog();
     });
-    free.sort([&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
+    free.sort(
+        [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
     for (VU5Field* cell : free) {
         const int type = buildOrder[built % std::size(buildOrder)];
         const bool inStaff = battle.isInStaff(type);
-        if (buy(battle, cell, [&](const VU5Button& button) { return button.kind == ringKind::Build && (button.typeId == type || !inStaff); }))
+        if (buy(battle, cell, [&](const VU5Button& button) {
+                return button.kind == ringKind::Build && (button.typeId == type || !inStaff);
+            }))
             ++built;
     }
 }
@@ -89,7 +92,9 @@ void Player::improve(VU5BattleLayer& battle) {
         const VU5UnitLayer* tower = cell->tower;
         if (!tower || tower->side != OwnSide || tower->isGhostOrCopy())
             continue;
-        int passOver = tower->upgradeChoices.empty() ? 0 : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
+        int passOver = tower->upgradeChoices.empty()
+                           ? 0
+                           : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
         buy(battle, cell, [&](const VU5Button& button) {
             if (button.kind == ringKind::Build)
                 return strength != Strength::Strong || passOver-- <= 0;
@@ -103,7 +108,10 @@ void Player::improve(VU5BattleLayer& battle) {
 void Player::markObstacle(VU5BattleLayer& battle) {
     if (battle.chosenMonster && !battle.chosenMonster->isDead())
         return;
-    if (VU5UnitLayer* obstacle = battle.enemySide->units.filter([](const VU5UnitLayer* unit) { return unit->concealed && !unit->untouchable; }).random()) {
+    if (VU5UnitLayer* obstacle =
+            battle.enemySide->units
+                .filter([](const VU5UnitLayer* unit) { return unit->concealed && !unit->untouchable; })
+                .random()) {
         obstacle->choose();
         battle.chosenMonster = obstacle;
     }

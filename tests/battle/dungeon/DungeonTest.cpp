@@ -11,7 +11,8 @@
 namespace {
 
 VU5Field* freeCell(const VU5BattleLayer& battle) {
-    return battle.fields.findIf([](const VU5Field* cell) { return cell->canBuild && !cell->isShieldSlot && !cell->hasTower; });
+    return battle.fields.findIf(
+        [](const VU5Field* cell) { return cell->canBuild && !cell->isShieldSlot && !cell->hasTower; });
 }
 
 class Delver : public Veteran {
@@ -128,7 +129,8 @@ TEST(Dungeon, EveryCardAndEveryOutcomeCanBePlayedInAFight) {
     }
     for (const QDEventModel* event : global().eventList) {
         EXPECT_EQ(event->successTexts.size(), event->optionTexts.size()) << event->eventTitle;
-        EXPECT_TRUE(event->probability == 1000 || event->failureTexts.size() == event->optionTexts.size()) << event->eventTitle;
+        EXPECT_TRUE(event->probability == 1000 || event->failureTexts.size() == event->optionTexts.size())
+            << event->eventTitle;
         for (int option = 0; option < std::ssize(event->optionTexts); ++option)
             for (const bool success : {true, false})
                 battle->eventLogic(event->eventId, option, success);

@@ -23,7 +23,8 @@ TEST(StageResult, AFirstPerfectClearIsPaidOnceAndKept) {
     VU5BattleLayer& battle = game.fightStage(0, 8);
     battle.win();
     battle.lose(); // too late
-    ASSERT_TRUE(game.run("wait 3\n screenshot /tmp/win.png\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
+    ASSERT_TRUE(game.run(
+        "wait 3\n screenshot /tmp/win.png\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
     EXPECT_EQ(game.requests("s_pass").size(), 1u);
     const int paid = battle.resultPanel->getData().diamond;
     EXPECT_GT(paid, 0);
@@ -42,7 +43,8 @@ TEST(StageResult, ALossCostsHalfTheFoodAndCanBeTriedAgain) {
     Veteran game{8};
     const int food = playerInfo().getFood();
     game.fightStage(0, 8).lose();
-    ASSERT_TRUE(game.run("wait 1\n screenshot /tmp/lose.png\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
+    ASSERT_TRUE(game.run(
+        "wait 1\n screenshot /tmp/lose.png\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
     EXPECT_EQ(playerInfo().getFood(), food - 3);
     EXPECT_FALSE(chapterInfo().isPass(difficulties::Normal, 0, 8));
     EXPECT_FALSE(currentBattle()->battleOver);
@@ -50,7 +52,8 @@ TEST(StageResult, ALossCostsHalfTheFoodAndCanBeTriedAgain) {
 
 TEST(StageResult, StarsFollowTheLifeLeftOrTheStatue) {
     TestBattle battle;
-    for (const auto& [hp, difficulty, stars] : {std::array{4, 0, 1}, {5, 0, 2}, {9, 0, 2}, {10, 0, 3}, {1, 1, 4}, {0, 2, 0}})
+    for (const auto& [hp, difficulty, stars] :
+         {std::array{4, 0, 1}, {5, 0, 2}, {9, 0, 2}, {10, 0, 3}, {1, 1, 4}, {0, 2, 0}})
         EXPECT_EQ(battle->processStarNumber(hp, difficulty), stars) << hp << " on " << difficulty;
     battle->statueStage = true;
     for (const auto& [left, stars] : {std::pair{50, 3}, {25, 2}, {24, 1}, {0, 0}}) {
@@ -76,9 +79,11 @@ TEST(EndlessResult, TheWaveReachedRanksInTheRunningRound) {
     VU5BattleLayer& battle = game.fight([](VU5BattleLayer& endless) { endless.initEndless(-1, -1, &towerInfo()); });
     battle.setWave(17);
     battle.lose();
-    ASSERT_TRUE(game.run("wait 2\n screenshot /tmp/endless.png\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
+    ASSERT_TRUE(game.run(
+        "wait 2\n screenshot /tmp/endless.png\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
     game.server().withWorld([](server::World& world) {
-        EXPECT_EQ(server::Ranking::ofEndlessRound(world, server::endlessRound(world)).scoreOf(*world.roles().front()), 17);
+        EXPECT_EQ(server::Ranking::ofEndlessRound(world, server::endlessRound(world)).scoreOf(*world.roles().front()),
+                  17);
     });
 }
 
@@ -89,12 +94,14 @@ void fillTeam(bool own, std::initializer_list<std::pair<int, int>> slotsAndTypes
 }
 
 TEST(AutomaticFight, TheLinesCloseUpAndTheStrongerTeamIsLeft) {
-    TestBattle battle{{.mode = battleMode::Pvp, .prepare = [] {
-                           pvpInfo().testBattle = true;
-                           pvpInfo().cleanEnemyDdata();
-                           fillTeam(OwnSide, {{1, unit::HeavySwordman}, {3, unit::LoyalBow}, {5, unit::Wizard}, {7, unit::Minister}}, 5);
-                           fillTeam(EnemySide, {{7, unit::Guard}}, 1);
-                       }}};
+    TestBattle battle{
+        {.mode = battleMode::Pvp, .prepare = [] {
+             pvpInfo().testBattle = true;
+             pvpInfo().cleanEnemyDdata();
+             fillTeam(OwnSide, {{1, unit::HeavySwordman}, {3, unit::LoyalBow}, {5, unit::Wizard}, {7, unit::Minister}},
+                      5);
+             fillTeam(EnemySide, {{7, unit::Guard}}, 1);
+         }}};
     ASSERT_TRUE(battle.waitUntil([&] { return battle->pvpFrontColumn == 7; }, 3));
     battle.game.run("wait 3\n screenshot /tmp/pvp.png");
     ASSERT_TRUE(battle.waitUntil([&] { return battle->statisticsLayer != nullptr; }, 100));
@@ -111,7 +118,8 @@ TEST(AutomaticFight, TheNextRoundIsBuiltFromTheReplyWithoutItsBadEntries) {
                        }}};
     battle->HTTP_RECEIVE_groupPvpResult(parsed(R"({"status":"1","data":{"nextround":"2","heroids":"12,-1,999,3",
         "emeny":{"nickname":"对手","dragons":[{"dragon_id":"77"}],"hero":{"other":[{"hero_id":"73","lev":"2"}],
-        "formation":[[],{"hero_id":"15","lev":"3","skill":{"1":"2"}},null,{"hero_id":"500"}]}}}})"), "");
+        "formation":[[],{"hero_id":"15","lev":"3","skill":{"1":"2"}},null,{"hero_id":"500"}]}}}})"),
+                                        "");
     ASSERT_TRUE(battle.game.run("tap close\n wait 1.7"));
     EXPECT_EQ(battle->pvpResultState, 2);
     EXPECT_EQ(battle->ownSide->teamUnits.size(), 2);

@@ -9,11 +9,13 @@ TEST(Handbook, DescribesEveryEntryOfEveryTab) {
     Veteran game{chapters::Count * chapters::StagesEach};
     game.enterCamp();
     ASSERT_TRUE(game.run("tap libruaryIcon\n wait 0.5"));
-    for (const auto& [tab, grid, pages] : {std::tuple{"monster", "heads", 16}, {"legend", "equips", 6}, {"god", "equips", 2}, {"tips", "tips", 6}}) {
+    for (const auto& [tab, grid, pages] :
+         {std::tuple{"monster", "heads", 16}, {"legend", "equips", 6}, {"god", "equips", 2}, {"tips", "tips", 6}}) {
         ASSERT_TRUE(game.run(fmt::format("tap {}Tab", tab)));
         for (int page = 0; page < pages; ++page) {
             for (int cell = 1; game.run(fmt::format("tap {}/cell{}", grid, cell)); ++cell) {
-                if (page == 0 && cell == 2) game.run(fmt::format("screenshot /tmp/lib{}.png", tab));
+                if (page == 0 && cell == 2)
+                    game.run(fmt::format("screenshot /tmp/lib{}.png", tab));
                 game.run("tap tipPicturePanel");
             }
             ASSERT_TRUE(game.run("tap nextPage"));
@@ -24,7 +26,8 @@ TEST(Handbook, DescribesEveryEntryOfEveryTab) {
 TEST(Handbook, KeepsAMonsterSecretUntilItHasBeenMet) {
     Veteran game{1};
     game.enterCamp();
-    ASSERT_TRUE(game.run("tap libruaryIcon\n wait 0.5\n tap heads/cell9\n expect hidden intro\n tap heads/cell1\n expect visible intro"));
+    ASSERT_TRUE(game.run(
+        "tap libruaryIcon\n wait 0.5\n tap heads/cell9\n expect hidden intro\n tap heads/cell1\n expect visible intro"));
 }
 
 TEST(Handbook, RaisesACardForGoldAndPages) {
