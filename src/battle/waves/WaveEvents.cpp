@@ -9,18 +9,8 @@ using namespace waves;
 
 namespace {
 
-constexpr float ShipTravel = 620;
-
-Action* comeIn() {
-    return act::moveBy(5.1666665f, {-ShipTravel, 0});
-}
-
-Action* goOut() {
-    return act::moveBy(1.7222222f, {ShipTravel, 0});
-}
-
 Action* comeInAndRam(VU5BattleLayer& battle) {
-    return act::sequence(comeIn(), [&battle] { battle.shake(5); });
+    return act::sequence(shipComesIn(), [&battle] { battle.shake(5); });
 }
 
 void launchShip(VU5BattleLayer& battle) {
@@ -33,7 +23,7 @@ void launchShip(VU5BattleLayer& battle) {
         mate->setFlippedX(true);
         mate->setScale(0.8333333f);
         mate->runAction(act::repeatForever(frames("sailorBoss_web", 1, 5, 0.5f)));
-        battle.runAtGameSpeed(mate, comeIn());
+        battle.runAtGameSpeed(mate, shipComesIn());
         battle.sailorBossWeb = mate;
     }
     battle.pirateShip = battle.addMapSprite(firstStage ? "pirateShip1.png" : "pirateShip2.png", {edge, 0}, 0, {0, 0});
@@ -42,7 +32,6 @@ void launchShip(VU5BattleLayer& battle) {
 }
 
 void fetchNextCrew(VU5BattleLayer& battle) {
-    constexpr int TreasureSecret = 21;
     battle.bossWaveActive = true;
     const auto takeAboard = [&battle, wave = battle.currentWave] {
         battle.waveManager->addWave(wave);
@@ -50,11 +39,11 @@ void fetchNextCrew(VU5BattleLayer& battle) {
         battle.showMermaid();
         battle.bossWaveActive = false;
     };
-    battle.runAtGameSpeed(battle.pirateShip, act::sequence(goOut(), takeAboard, comeInAndRam(battle)));
-    if (battle.pirateTreasure && battle.currentSecretIndex != TreasureSecret)
-        battle.runAtGameSpeed(battle.pirateTreasure, goOut());
+    battle.runAtGameSpeed(battle.pirateShip, act::sequence(shipGoesOut(), takeAboard, comeInAndRam(battle)));
+    if (battle.pirateTreasure && battle.currentSecretIndex != PirateTreasureSecret)
+        battle.runAtGameSpeed(battle.pirateTreasure, shipGoesOut());
     if (battle.sailorBossWeb)
-        battle.runAtGameSpeed(battle.sailorBossWeb, act::sequence(goOut(), comeIn()));
+        battle.runAtGameSpeed(battle.sailorBossWeb, act::sequence(shipGoesOut(), shipComesIn()));
 }
 
 /// The captain struts to the middle of the deck, where the octopus gets him.

@@ -7,7 +7,7 @@
 
 namespace waves {
 
-static void evictTower(VU5BattleLayer& battle, VU5Field* cell) {
+void evictTower(VU5BattleLayer& battle, VU5Field* cell) {
     if (cell->hasGhost && cell->tower)
         battle.clearGhost(cell->tower);
     if (!cell->hasTower)
@@ -70,20 +70,54 @@ bool raiseGate(VU5BattleLayer& battle, VU5Field* cell, int type, std::function<v
     return true;
 }
 
-VU5Aoe* addFireBlast(VU5BattleLayer& battle, Point centre, int radius, float damage, bool side) {
+VU5Aoe* addArea(VU5BattleLayer& battle, Point centre, int radius, float damage, bool side) {
     auto* blast = make<VU5Aoe>();
     blast->centre = centre;
     blast->radius = radius;
     blast->carriedBall->isOwn = side;
     blast->carriedBall->damage = static_cast<int>(damage);
-    setAlight(blast->carriedBall);
     battle.aoes.add(blast);
+    return blast;
+}
+
+VU5Aoe* addFireBlast(VU5BattleLayer& battle, Point centre, int radius, float damage, bool side) {
+    VU5Aoe* blast = addArea(battle, centre, radius, damage, side);
+    setAlight(blast->carriedBall);
     return blast;
 }
 
 void setAlight(VU5Ball* ball) {
     ball->damageKind = damageKinds::Fire;
     ball->hitEffectKind = hitEffects::Fire;
+}
+
+void enthrone(VU5BattleLayer& battle, VU5UnitLayer* monster, Point position, int zOrder) {
+    monster->setPosition(position);
+    battle.enlist(monster, zOrder);
+    monster->reset();
+    monster->image->setFlippedX(false);
+    monster->idleAnimate();
+    monster->logicThreadStart();
+}
+
+VU5UnitLayer* makeUnseenBoss(VU5BattleLayer& battle, int power, Point position, int zOrder) {
+    VU5UnitLayer* boss = makeMonster(unit::Blank, power);
+    boss->untouchable = true;
+    giveFirmDamage(boss, 0);
+    boss->setPosition(position);
+    battle.enlist(boss, zOrder);
+    return boss;
+}
+
+VU5Ball* makeBodyBall(bool side, int damage) {
+    auto* ball = make<VU5Ball>();
+    ball->isOwn = side;
+    ball->damage = damage;
+    ball->keepsHitRecords = ball->ignoreBounds = true;
+    ball->hitRecordPeriod = 1000;
+    ball->hasLifetime = false;
+    ball->hitSoundKind = 1;
+    return ball;
 }
 
 VU5UnitLayer* addHitBox(VU5BattleLayer& battle, VU5UnitLayer* owner, Point position, int power) {

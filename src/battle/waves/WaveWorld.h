@@ -26,6 +26,20 @@ constexpr Point FootAnchor{0.5f, 0};
 constexpr int HitBoxPower = 100;
 /// Of every wave monster while a developer tests damage.
 constexpr int DamageTestPower = 200000;
+/// Archers and mages reach further against this boss.
+constexpr int WiderRangeText = 369;
+constexpr int PirateTreasureSecret = 21;
+
+/// So many elements of a list, drawn at random; all of them if there are no more.
+template <class T>
+RefList<T> drawSome(RefList<T> candidates, int count) {
+    if (candidates.size() <= count)
+        return candidates;
+    RefList<T> drawn;
+    while (drawn.size() < count)
+        drawn.add(candidates.removeAt(VU5Dice::below(candidates.size())));
+    return drawn;
+}
 
 // Geometry
 
@@ -45,6 +59,10 @@ inline Point centreOf(GridPos place) {
 inline Point footOf(GridPos place) {
     return cornerOf(place) + Point{CellSize / 2, 0};
 }
+/// Whether a cell lies in the square of rings round another.
+inline bool isWithin(const VU5Field* cell, const VU5Field* centre, int rings) {
+    return std::abs(cell->col - centre->col) <= rings && std::abs(cell->row - centre->row) <= rings;
+}
 /// One of so many points that stand evenly on a circle, the first to the right.
 Point pointOnCircle(Point centre, float radius, int index, int count);
 
@@ -62,15 +80,24 @@ void startMarch(VU5UnitLayer* unit);
 void joinPath(VU5UnitLayer* unit);
 void giveFirmHp(VU5UnitLayer* unit, int hp);
 void giveFirmDamage(VU5UnitLayer* unit, int damage);
+/// Removes whatever tower or ghost stands on a cell.
+void evictTower(VU5BattleLayer& battle, VU5Field* cell);
 /// Sweeps a cell clear and builds a demons' gate on it in a moment. False if such a gate stands there already.
 bool raiseGate(VU5BattleLayer& battle, VU5Field* cell, int type, std::function<void(VU5UnitLayer*)> onBuilt = {});
-/// A blast of fire round a point.
+/// A round area of damage, plain or of fire.
+VU5Aoe* addArea(VU5BattleLayer& battle, Point centre, int radius, float damage, bool side);
 VU5Aoe* addFireBlast(VU5BattleLayer& battle, Point centre, int radius, float damage, bool side);
 /// Turns a hit into one of fire.
 void setAlight(VU5Ball* ball);
 
 // Bosses
 
+/// Puts a monster that does not walk into play, idle and looking as it is drawn.
+void enthrone(VU5BattleLayer& battle, VU5UnitLayer* monster, Point position, int zOrder = 0);
+/// The hit points of a boss whose body is made of the battle's own pictures.
+VU5UnitLayer* makeUnseenBoss(VU5BattleLayer& battle, int power, Point position, int zOrder);
+/// An unseen ball that goes with a monster's body and hurts whom it runs over, each once in ten seconds.
+VU5Ball* makeBodyBall(bool side, int damage);
 /// An unseen part of a big monster, at which the towers aim.
 VU5UnitLayer* addHitBox(VU5BattleLayer& battle, VU5UnitLayer* owner, Point position, int power = HitBoxPower);
 /// Hands the boss bar to a unit and shows it.
@@ -89,6 +116,13 @@ inline Action* frames(const std::string& name, int first, int last, float second
 }
 inline Action* framesBackwards(const std::string& name, int first, int last, float seconds) {
     return VU5Animate::opAnimateWithSprite(name, first, last, seconds, false);
+}
+/// The ways of the pirate ship and of all that rides with it.
+inline Action* shipComesIn() {
+    return act::moveBy(5.1666665f, {-620, 0});
+}
+inline Action* shipGoesOut() {
+    return act::moveBy(1.7222222f, {620, 0});
 }
 /// Where captions stand on a node.
 inline Point captionPlace(const Node& node, float rise = 180) {

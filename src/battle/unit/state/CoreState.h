@@ -68,6 +68,7 @@ struct LifeState {
     bool vanishOnDeath = false;
     bool wasExecuted = false;
     bool slimeOnDeath = false; ///< killed by green fog
+    int slimePower = 0;        ///< of that fog
     bool hurt = false;
     int hurtTicks = 0;
     float noHurtTicks = 0;

@@ -1,0 +1,126 @@
+#include "battle/input/ControlSteps.h"
+#include "battle/waves/VU5WaveManager.h"
+#include "scenes/guide/VU5GuideEngine.h"
+#include "support/TestBattle.h"
+#include "tables/maps/VU5Map.h"
+#include "tables/waves/VU5Group.h"
+
+namespace {
+
+/// A tower of each class that outlasts every boss.
+void buildDefence(TestBattle& battle) {
+    int built = 0;
+    for (VU5Field* cell : battle->getFields(battle->map->towerPositions)) {
+        if (built == 4 || !cell->canBuild || cell->hasTower || cell->isBanned)
+            continue;
+        VU5UnitLayer* tower = battle.placeTower(built++, cell->getGridPos());
+        tower->setFirmHpBasic(10'000'000);
+        tower->reset();
+    }
+}
+
+void playOn(TestBattle& battle, double seconds) {
+    battle->setHP(1000);
+    if (VU5GuideEngine::getInstance()->active) {
+        VU5GuideEngine::getInstance()->teachEnd();
+        resumeFight(*battle);
+    }
+    battle.wait(seconds);
+}
+
+/// Deals a deadly hit to all that towers could aim at, or that the player could pick for them.
+void strikeEverything(TestBattle& battle) {
+    for (VU5UnitLayer* monster : battle->enemySide->units) {
+        if (!monster->untouchable && !monster->isDead())
+            monster->getRealUnit()->demage(100'000'000);
+    }
+}
+
+bool hasBoss(TestBattle& battle, int type) {
+    return battle->enemySide->units.findIf([type](const VU5UnitLayer* monster) {
+        return monster->getOriginType() == type || (type == unit::T01Machine && monster->machineForm);
+    });
+}
+
+struct BossStage {
+    const char* name;
+    int chapter, stage, boss;
+    int fromWave = 0; ///< for a boss that does not come with the last wave
+};
+
+const BossStage bossStages[] = {
+    {"Prisoners", chapters::Bandits, 2, unit::SkeletonPrisoner},
+    {"Worm", chapters::Bandits, 11, unit::Worm},
+    {"Machine", chapters::Goblins, 11, unit::T01Machine},
+    {"WaterDragon", chapters::Forest, 8, unit::WaterDragon, 5},
+    {"AncientTree", chapters::Forest, 11, unit::TreeFinalBoss},
+    {"ArcDemon", chapters::Fog, 11, unit::ArcDemon},
+    {"Captain", chapters::Pirates, 8, unit::Captain},
+    {"Octopus", chapters::Pirates, 11, unit::Octopus},
+    {"NagaKing", chapters::Sea, 11, unit::NagaKing},
+    {"SpiderQueen", chapters::Spiders, 11, unit::SpiderQueen},
+    {"FrostGoddess", chapters::Frost, 11, unit::FrostGoddess},
+    {"Billy", chapters::Demons, 11, unit::BillyTheLord, 1},
+    {"Devil", chapters::Ghosts, 11, unit::Devil},
+};
+
+class StoryBoss : public testing::TestWithParam<BossStage> {};
+
+} // namespace
+
+TEST_P(StoryBoss, ComesFightsAndIsBeaten) {
+    const BossStage& plan = GetParam();
+    TestBattle battle{{.chapter = plan.chapter, .stage = plan.stage}};
+    battle->speed = 3;
+    buildDefence(battle);
+    battle->cleanAllWaveTag();
+    battle->setWave((plan.fromWave > 0 ? plan.fromWave : battle->stageGroup->waveCount()) - 1);
+    battle->addWaveTag();
+    const auto fightUntil = [&](const std::function<bool()>& done) {
+        for (int round = 0; round < 1500 && !done(); ++round) {
+            strikeEverything(battle);
+            if (!battle->waveTags.empty())
+                battle.callWave();
+            for (int step = 0; step < 20 && !done(); ++step)
+                playOn(battle, 0.01);
+        }
+        return done();
+    };
+
+    battle.callWave();
+    ASSERT_TRUE(fightUntil([&] { return hasBoss(battle, plan.boss); }));
+    playOn(battle, 6);
+    EXPECT_FALSE(battle->battleOver) << "the battle waits for its boss";
+    if (const char* folder = std::getenv("SHOTS"))
+        battle.game.run(formatText("screenshot %s/%s.png", folder, plan.name));
+
+    ASSERT_TRUE(fightUntil([&] { return battle->battleOver; }));
+    EXPECT_GT(battle->getHP(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, StoryBoss, testing::ValuesIn(bossStages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Bosses, WorldBossesStrikeTheTowers) {
+    for (int kind : {worldBoss::Chimera, worldBoss::Fenrir, worldBoss::Leviathan}) {
+        TestBattle battle{{.mode = battleMode::WorldBoss, .kind = kind}};
+        battle->speed = 3;
+        playOn(battle, 0.1);
+        buildDefence(battle);
+        const auto isStricken = [](const VU5UnitLayer* tower) {
+            return tower->inBonePrison || tower->hp <= tower->getHpMax() * 0.8f;
+        };
+        EXPECT_TRUE(battle.waitUntil([&] { return battle->ownSide->units.findIf(isStricken); }, 25)) << kind;
+    }
+}
+
+TEST(Bosses, CarpentersTakeTheWorstRowThatNobodyRepairs) {
+    TestBattle battle{{.chapter = chapters::Pirates, .stage = 11}};
+    battle->fixRows.assign(battle->map->rowCount, false);
+    for (GridPos place : GridPath{{1, 1}, {1, 4}, {9, 4}})
+        battle.cell(place).isShipBreak = true;
+    for (int carpenters : {2, 3, 3}) { // the hole cuts row 4 in two
+        battle->goFixer();
+        EXPECT_EQ(battle->ownSide->units.size(), carpenters);
+    }
+}
