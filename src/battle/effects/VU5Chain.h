@@ -10,4 +10,8 @@ public:
     void start(VU5UnitLayer* target, int heal, int crit, int hopsLeft);
 
     int hopRange = 100;
+
+private:
+    Weak<ProgressNode> growingBar;
+    Weak<ProgressNode> fadingBar;
 };

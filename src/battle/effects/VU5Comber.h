@@ -20,5 +20,13 @@ public:
     Window& windowOf(bool side) { return windows[side]; }
 
 private:
+    struct Display {
+        Strong<Node> panel;
+        Strong<CharMapLabel> count;
+    };
+
+    void initPart();
+
+    std::array<Display, 2> displays;
     std::array<Window, 2> windows;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Engine.h"
+#include "battle/BattleFwd.h"
 
 /// An unseen square on the map that does something to the monsters that touch it.
 class VU5EventNode : public Node {
@@ -16,5 +16,13 @@ public:
     /// Yellow fish men take their own path.
     void fishYellow();
 
-    int changeId = 0;
+    int changeId = 0; ///< a monster is redirected once by all nodes of an id
+
+private:
+    UnitList getTouching() const;
+    void redirect(VU5UnitLayer& unit, const GridPath& path) const;
+    void dropThread();
+    void bombThread();
+    void changeThread();
+    void fishYellowThread();
 };
