@@ -13,6 +13,7 @@
 #include "scenes/login/VU5SdkHandle.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
+#include "util/GlobalManager.h"
 
 bool AccountForm::init(Ref* data) {
     if (!BaseLayer::init(data))
@@ -70,14 +71,21 @@ void AccountForm::HTTP_RECEIVE_Load(const Document& document, const std::string&
     showCredentials();
 }
 
+void AccountForm::beginSession(ReplyValue data) {
+    data["id"].readInto(playerInfo().playerId);
+    data["token"].readInto(playerInfo().token);
+    // The old key does not go with the new token, so nothing may be polled until the game is loaded again.
+    global().sessionKey.clear();
+    GlobalManager::getInstance()->setIsLogin(false);
+}
+
 bool AccountForm::acceptSession(const Reply& reply, const std::string& typedPassword) {
     const ReplyValue data = reply.data();
     if (!reply.succeededOrAccountAlert() || !data)
         return false;
+    beginSession(data);
     VU5PlayerInfo& player = playerInfo();
-    data["id"].readInto(player.playerId);
     data["login_name"].readInto(player.loginName);
-    data["token"].readInto(player.token);
     player.password = data["login_pass"].text(typedPassword);
     data["mail_status"].readInto(player.mailStatus);
     data["mail"].readInto(player.mail);

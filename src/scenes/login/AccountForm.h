@@ -33,6 +33,8 @@ protected:
     /// Takes the session, remembers the account and shows the credentials.
     virtual void HTTP_RECEIVE_Load(const Document& document, const std::string&);
 
+    /// Takes account id and token from a reply's data, which ends the session that was open before.
+    static void beginSession(ReplyValue data);
     /// Takes the session from a reply, with `typedPassword` unless it names one. False when the server has refused.
     static bool acceptSession(const Reply& reply, const std::string& typedPassword);
     /// Asks the player to note name and password, and then goes on to the choice of server.

@@ -133,10 +133,9 @@ void AccountLoginLayer::HTTP_RECEIVE_AnyLoad(const Document& document, const std
     if (!reply.succeededOrAlert())
         return;
     const ReplyValue data = reply.data();
+    beginSession(data);
     VU5PlayerInfo& player = playerInfo();
-    data["id"].readInto(player.playerId);
     data["channel"].readInto(player.channel);
-    data["token"].readInto(player.token);
     data["olduser"].readInto(player.oldUser);
     if (data.has("notice"))
         global().loginNotice = GameDataUtils::UrlDecode(data["notice"].text());

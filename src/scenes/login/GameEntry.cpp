@@ -98,9 +98,10 @@ void VU5GameLoad::enterCamp() {
 // The tavern's commissions
 
 void VU5GameLoad::taskLogic(ReplyValue state) {
+    constexpr int MostProposals = 100; // far beyond a day's share, and a bound on what a bad reply can have rolled
     VU5TaskManager* tasks = VU5TaskManager::getInstance();
     tasks->setCanTask(state["canadd"].toBool(tasks->getCanTask()));
-    tasks->setTaskNum(state["canadd_count"].toInt(tasks->getTaskNum()));
+    tasks->setTaskNum(std::min(state["canadd_count"].toInt(tasks->getTaskNum()), MostProposals));
     if (tasks->getCanTask())
         HTTP_SEND_AddTask();
     else

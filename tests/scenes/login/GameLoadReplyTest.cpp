@@ -10,6 +10,7 @@
 #include "model/tech/VU5TechInfo.h"
 #include "scenes/login/VU5GameLoad.h"
 #include "support/TestGame.h"
+#include "util/VU5TaskManager.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +29,7 @@ constexpr char FullReply[] = R"({"status": "1", "gt": "key", "data": {
     "oldorder": [{"order_id": "A1", "product_id": "3", "f": "1"}, {"order_id": "A2", "product_id": "", "f": "1"}],
     "dailyprize": {"canprize": "1", "have": "0", "canbuy": "0", "prize_index": "1", "prize_type": "10",
                    "prize_data": [[{"res": "-10000", "amount": "500"}], []]},
-    "tech": {"research": "9", "research_pay": "4", "r_buy": "1", "data": {"1001": "1", "9999": "2"}},
+    "tech": {"research": "9", "research_pay": "4", "r_buy": "1", "data": {"1011": "1", "9999": "2"}},
     "vipinfo": {"foodbuy": "1", "shop1": "1"},
     "bag2": {"kitbag": {"max_set": "60"}, "res": [{"res_id": "50005", "amount": "3"},
         {"res_id": "10000", "amount": "1", "sn_id": "A17", "addition": "0:5", "quality": "1", "hero_id": "60",
@@ -85,7 +86,7 @@ TEST(GameLoadReply, FillsEveryModelAndDoublesNothingTheSecondTime) {
     EXPECT_THAT(player.pendingOrders, ElementsAre(PayOrder{"A1", "3", true}));
     EXPECT_TRUE(player.getSecret(17));
     EXPECT_EQ(player.cardLevels[5], 3);
-    EXPECT_EQ(techInfo().getTechLevel(1001), 1);
+    EXPECT_EQ(techInfo().getTechLevel(1011), 1);
     EXPECT_EQ(techInfo().getSurplusPoints(), 5);
     EXPECT_EQ(bagInfo().items.size(), 2u);
     EXPECT_EQ(towerInfo().getTowerLevel(60), 11);
@@ -96,6 +97,16 @@ TEST(GameLoadReply, FillsEveryModelAndDoublesNothingTheSecondTime) {
     EXPECT_EQ(towerInfo().dragonList[0].feedings.size(), 1u);
     EXPECT_EQ(chapterInfo().getEachChapterPassNumber(0, 0), 1);
     EXPECT_EQ(taskInfo().currentTask.progress, 9);
+}
+
+TEST(GameLoadReply, ProposesOnlySoManyCommissionsWhateverIsAskedFor) {
+    TestGame game;
+    global().initInfo();
+    Document reply = fullReply();
+    reply["data"]["td"]["data"]["canadd"] = "1";
+    reply["data"]["td"]["data"]["canadd_count"] = "2147483647";
+    load(reply);
+    EXPECT_EQ(VU5TaskManager::getInstance()->getTaskNum(), 100);
 }
 
 TEST(GameLoadReply, LoadsTheRestWhateverOneValueIs) {
@@ -114,8 +125,7 @@ TEST(GameLoadReply, LoadsTheRestWhateverOneValueIs) {
     Document reply = fullReply();
     std::vector<rapidjson::Value*> nodes;
     for (auto& block : reply["data"].GetObject())
-        if (block.name != "chat")
-            collectNodes(block.value, nodes);
+        collectNodes(block.value, nodes);
 
     for (rapidjson::Value* node : nodes) {
         for (const char* text : wrongValues) {
@@ -125,7 +135,10 @@ TEST(GameLoadReply, LoadsTheRestWhateverOneValueIs) {
             global().PztCleanInfo();
             load(reply);
             game.wait(0.01);
-            ASSERT_TRUE(playerInfo().getGold() == 700 || playerInfo().roleId == "77");
+            const int blocksLoaded = (playerInfo().getGold() == 700) + (playerInfo().roleId == "77") +
+                                     (playerInfo().cardLevels[5] == 3) + (towerInfo().getTowerLevel(60) == 11) +
+                                     (taskInfo().currentTask.progress == 9);
+            ASSERT_GE(blocksLoaded, 4) << text;
             node->Swap(wrong);
         }
     }

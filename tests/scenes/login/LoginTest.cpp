@@ -1,13 +1,18 @@
 #include "android/DesktopActivity.h"
 #include "app/VU5Global.h"
 #include "channel/DesktopChannel.h"
+#include "framework/BaseScene.h"
 #include "model/player/VU5PlayerInfo.h"
 #include "model/roster/VU5TowerInfo.h"
+#include "net/VU5LoadNetwork.h"
+#include "scenes/login/AccountLoginLayer.h"
 #include "scenes/login/AndroidManager.h"
 #include "scenes/login/SavedAccounts.h"
 #include "scenes/login/VU5SdkHandle.h"
 #include "server/ledger/Ledger.h"
 #include "support/TestGame.h"
+#include "util/GameDataUtils.h"
+#include "util/GlobalManager.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +27,20 @@ std::vector<std::string> savedNames() {
     for (const auto& account : global().savedAccounts)
         names.push_back(account.name);
     return names;
+}
+
+/// Signs in as a player who is past the teaching battles.
+void startInTheCamp(TestGame& game) {
+    game.launch();
+    ASSERT_TRUE(game.run(std::string{ToTheLogin} + "until scene 206\ntap AgreeBtn\ntap cb"));
+    VU5LoadNetwork::getInstance()->gameLoad(GameDataUtils::serverParameterList(api::u_login), currentLayer(),
+                                            [](const Document&, const std::string&) {}); // makes the role
+    game.wait(0.1);
+    game.withLedger([](server::Ledger& ledger) {
+        for (int stage = 0; stage < 4; ++stage)
+            ledger.progress.recordScore(0, 0, stage, 3);
+    });
+    ASSERT_TRUE(game.run("tap enterBtn\nexpect scene 207"));
 }
 
 TEST(Login, AFirstRunMakesARoleThatTheNextStartFindsAgain) {
@@ -72,6 +91,65 @@ TEST(Login, LogoutAndAChangeOfAccountLeaveNothingOfTheOldRole) {
     game.host().channel().switchAccount("sister");
     ASSERT_TRUE(game.run("until scene 206\ntap enterBtn\nuntil scene 210"));
     EXPECT_THAT(playerInfo().roleId, testing::AllOf(testing::Ne(firstRole), testing::Ne("")));
+}
+
+TEST(Login, AReloginWaitsQuietlyAndFindsTheSameRole) {
+    TestGame game;
+    startInTheCamp(game);
+    const std::string role = playerInfo().roleId;
+
+    nativeRelogin();
+    ASSERT_TRUE(game.run("include title.txt\nuntil scene 206"));
+    const std::size_t requests = game.host().requests().size();
+    game.wait(700);
+    EXPECT_EQ(game.host().requests().size(), requests); // the old session key is of no use with the new token
+    ASSERT_TRUE(game.run("tap enterBtn\nexpect scene 207"));
+    EXPECT_EQ(playerInfo().roleId, role);
+    EXPECT_TRUE(GlobalManager::getInstance()->getIsLogin());
+}
+
+TEST(Login, AMinorIsToldSoAndLoggedOut) {
+    TestGame game;
+    startInTheCamp(game);
+    ASSERT_TRUE(game.run("until visible 7daysPanel\ntap closeBtn\nwait 1"));
+    nativeVerifyRealName("108");
+    ASSERT_TRUE(game.run("expect hidden \"未成年人禁止\""));
+    nativeVerifyRealName("107");
+    ASSERT_TRUE(game.run("expect visible \"未成年人禁止\"\ntap \"确定\"\nuntil scene 211"));
+    EXPECT_EQ(playerInfo().roleId, "");
+}
+
+TEST(ServerChoice, PreselectsByDeploymentAndRefusesAClosedServer) {
+    TestGame game;
+    global().initInfo();
+    const auto signIn = [&](bool production) {
+        Document reply;
+        reply.Parse(R"({"status": "1", "data": {"ispro": "0", "notice": "%E5%A1%94+news", "serverls": [
+            {"name": "Old", "url": "a", "dsp_id": "1", "lev": "1", "is_default": "1"},
+            {"name": "Shut", "url": "b", "dsp_id": "2", "lev": "2", "status": "0"},
+            {"name": "New", "url": "c", "dsp_id": "7", "lev": "3"}]}})");
+        reply["data"]["ispro"].SetString(production ? "1" : "0", 1);
+        AccountLoginLayer::getInstance()->HTTP_RECEIVE_AnyLoad(reply, "");
+        game.wait(0.1);
+        return playerInfo().serverName;
+    };
+    storedSettings().setInt("age_read", 1);
+    showScene<BaseLayer>(SceneTag::FirstGame, SCENE_SET_MODE::First);
+
+    EXPECT_EQ(signIn(true), "Old");  // the default, for a newcomer
+    EXPECT_EQ(signIn(false), "New"); // the last, whatever is remembered
+    EXPECT_EQ(signIn(true), "New");  // the remembered one
+    EXPECT_EQ(playerInfo().serverList.size(), 3u);
+    ASSERT_TRUE(game.run(R"(
+        expect visible "塔 news"
+        tap noticePanel/exit
+        tap serverBtn
+        tap "Shut"
+        expect visible "维护中"
+        expect visible "7区   New"
+        tap "Old"
+        expect hidden serverPanel)"));
+    EXPECT_EQ(playerInfo().serverAddress + playerInfo().serverNumId + storedSettings().getString("serverNum"), "a11区");
 }
 
 TEST(Login, GoesOnOnceTheServerIsBack) {
