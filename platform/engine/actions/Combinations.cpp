@@ -23,7 +23,9 @@ public:
     }
     /// Under easing, progress is turned back into time, which only goes forward.
     void update(float progress) override {
-        const double time = std::max(progress * duration, elapsed);
+        // The sum of the members' durations is rounded, and must not leave the last ones out.
+        const double slack = progress >= 1 ? 1e-4 * duration : 0;
+        const double time = std::max(progress * duration + slack, elapsed);
         if (!done)
             advance(time - std::exchange(elapsed, time));
     }

@@ -176,10 +176,11 @@ void Node::drawWithChildren(Renderer& renderer, const DrawState& state) {
 
 void Node::onEnter() {
     running = true;
+    // A child that enters may take this node off stage again.
     for (Node* child : allChildren())
-        if (child->parent == this && !child->running)
+        if (running && child->parent == this && !child->running)
             child->onEnter();
-    resume();
+    setPaused(!running);
 }
 
 void Node::onEnterTransitionDidFinish() {

@@ -68,7 +68,8 @@ int VU5MonsterData::getChallengeLevel(int round, int chapter, int stage) {
 
 int VU5MonsterData::getChallengeAttack(int round, int chapter, int stage) {
     // The arena's challenge has no power list, but its attack grows like any other's.
-    const bool isArena = chapter == chapters::Wolves && stage == 8;
+    constexpr int ArenaStage = 8;
+    const bool isArena = chapter == chapters::Wolves && stage == ArenaStage;
     if (!findChallenge(chapter, stage) && !isArena)
         return 1;
     return round < rounds::Listed ? rounds::challengeAttack[round] : rounds::challengeAttack.back() + 10;
@@ -87,13 +88,16 @@ float VU5MonsterData::getChallengeBossGrowRate(int cycle) {
 }
 
 int VU5MonsterData::getChallengeBossLevel(int cycle, int chapter, int stage) {
+    constexpr int UsualPower = 500;
     const rounds::ChallengeStage* challenge = findChallenge(chapter, stage);
-    return static_cast<int>((challenge ? challenge->bossPower : 500) * getChallengeBossGrowRate(cycle));
+    return static_cast<int>((challenge ? challenge->bossPower : UsualPower) * getChallengeBossGrowRate(cycle));
 }
 
 int VU5MonsterData::getChallengeBossAttack(int cycle, int chapter, int stage) {
+    constexpr int FirstAttack = 200;
+    constexpr int OctopusAttack = 400;
     const bool isOctopus = chapter == chapters::Pirates && stage == chapters::LastStage;
-    return isOctopus ? 400 : static_cast<int>(200 * getChallengeBossGrowRate(cycle));
+    return isOctopus ? OctopusAttack : static_cast<int>(FirstAttack * getChallengeBossGrowRate(cycle));
 }
 
 Strong<VU5Wave> VU5MonsterData::getChallengeWave(int round, VU5Group* group, int chapter, int stage) {

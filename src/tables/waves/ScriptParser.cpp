@@ -39,8 +39,8 @@ struct Cell {
     std::string_view value;
 };
 
-/// A word counts wherever it stands in a cell, so "末:强盗首领" also acts as "首". A cell without a value sets only
-/// the marks.
+/// A word counts wherever it stands in a cell, so "末:强盗首领" also acts as "首". A keyword that takes a value
+/// is ignored in a cell that has none.
 struct Keyword {
     std::string_view word;
     bool VU5Wave::*mark = nullptr;
@@ -63,7 +63,8 @@ struct Keyword {
 };
 
 void setBarrels(VU5Wave& wave, const Cell& cell) {
-    wave.barrelKind = cell.key == "火药桶" ? 2 : cell.key == "酒桶" ? 1 : 0;
+    enum { Plain, Wine, Powder };
+    wave.barrelKind = cell.key == "火药桶" ? Powder : cell.key == "酒桶" ? Wine : Plain;
     wave.barrelPower = wave.power;
 }
 

@@ -58,6 +58,14 @@ TEST(Actions, MovesAddUpAndEasingEndsOnTheMark) {
     EXPECT_NEAR(node->getPosition().distance({100, 42}), 0, 1e-3);
 }
 
+TEST(Actions, AnEasedSequenceReachesItsLastCallDespiteRounding) {
+    TestEngine engine;
+    bool called = false;
+    engine.add()->runAction(act::easeSineIn(act::sequence(act::delay(100), act::delay(0.1f), [&] { called = true; })));
+    engine.wait(101);
+    EXPECT_TRUE(called);
+}
+
 TEST(Actions, RotationIsNeverNormalised) {
     TestEngine engine;
     Node* node = engine.add();

@@ -55,6 +55,22 @@ TEST(Nodes, EqualZOrdersKeepTheirArrivalAndSettingZArrivesAgain) {
     EXPECT_EQ(order, "dbca");
 }
 
+TEST(Nodes, ANodeThatIsTakenOutWhileItEntersStaysPaused) {
+    struct Quitter : Node {
+        void onEnter() override {
+            Node::onEnter();
+            getParent()->removeFromParent(false);
+        }
+    };
+    TestEngine engine;
+    const Strong<Node> parent = Node::create();
+    parent->addChild(make<Quitter>());
+    parent->runAction(act::place({7, 7}));
+    engine.scene()->addChild(parent);
+    engine.step();
+    EXPECT_EQ(parent->getPosition(), Point{});
+}
+
 TEST(Nodes, TurnClockwiseAndScaleAboutTheirAnchor) {
     TestEngine engine;
     Node* node = engine.add();

@@ -1,6 +1,7 @@
 #include "tables/maps/MapLayout.h"
 
 #include "app/ids/BattleIds.h"
+#include "battle/VU5BattleLayer.h"
 #include "support/TestEngine.h"
 #include "tables/maps/VU5Map.h"
 
@@ -155,21 +156,10 @@ TEST_F(Maps, TowerCellsLieInTheGridBesideTheRoadAndMatchThePlan) {
                     SizeIs(isShared ? onMainPath.at(map.mapIndex) : 0));
         EXPECT_THAT(commonCells(map.waterCells, layout.cellsWith(Terrain::Wild)), IsEmpty());
     });
-    for (const auto& [index, count] : {std::pair{0, 35},
-                                       {11, 74},
-                                       {22, 25},
-                                       {27, 70},
-                                       {43, 72},
-                                       {53, 52},
-                                       {57, 86},
-                                       {64, 9},
-                                       {76, 26},
-                                       {111, 72},
-                                       {200, 7},
-                                       {10000, 57},
-                                       {10001, 56},
-                                       {10002, 52},
-                                       {10003, 109}})
+    const std::pair<int, int> towerCounts[] = {{0, 35},  {11, 74},    {22, 25},    {27, 70},    {43, 72},
+                                               {53, 52}, {57, 86},    {64, 9},     {76, 26},    {111, 72},
+                                               {200, 7}, {10000, 57}, {10001, 56}, {10002, 52}, {10003, 109}};
+    for (const auto& [index, count] : towerCounts)
         EXPECT_THAT(load(index).towerPositions, SizeIs(count)) << index;
 }
 
@@ -289,23 +279,24 @@ TEST_F(Maps, TheRoadIsThePathsWithoutTheirEndsAndThenTheRest) {
     EXPECT_THAT(duel->towerPositions, IsEmpty());
 }
 
+TEST_F(Maps, EnemiesWalkLeftOnSomePirateStagesAndOnTheEndlessDeck) {
+    const VU5Map& map = load(0);
+    EXPECT_TRUE(map.isMapPathLeft(chapters::Pirates, 8));
+    EXPECT_FALSE(map.isMapPathLeft(chapters::Pirates, 2));
+
+    auto* battle = make<VU5BattleLayer>();
+    global().currentBattleLayer = battle;
+    battle->mapId = 38;
+    EXPECT_FALSE(map.isMapPathLeft(chapters::Fog, 0));
+    battle->mode = battleMode::Endless;
+    EXPECT_TRUE(map.isMapPathLeft(chapters::Fog, 0));
+}
+
 TEST_F(Maps, EachRegionGrowsItsOwnTrees) {
-    for (const auto& [index, kind] : {std::pair{7, 1},
-                                      {8, 2},
-                                      {29, 3},
-                                      {30, 4},
-                                      {45, 5},
-                                      {46, 1},
-                                      {47, 6},
-                                      {59, 9},
-                                      {71, 10},
-                                      {94, 12},
-                                      {95, 13},
-                                      {118, 14},
-                                      {200, 9},
-                                      {10001, 7},
-                                      {10002, 9},
-                                      {-1, 9}})
+    const std::pair<int, int> trees[] = {{7, 1},   {8, 2},     {29, 3},    {30, 4},  {45, 5},  {46, 1},
+                                         {47, 6},  {59, 9},    {71, 10},   {94, 12}, {95, 13}, {118, 14},
+                                         {200, 9}, {10001, 7}, {10002, 9}, {-1, 9}};
+    for (const auto& [index, kind] : trees)
         EXPECT_EQ(VU5Map::getTreeType(index), kind) << index;
 }
 

@@ -170,6 +170,22 @@ TEST_F(Waves, FormulasContinueTheEndlessTables) {
     EXPECT_EQ(Data::getChallengeBossGrowRate(8), 1);
 }
 
+TEST_F(Waves, EndlessWavesGainAbilitiesAndGoblinsAndStopPaying) {
+    battleOn(0, 0);
+    const struct {
+        int round, attack, money;
+        bool hasAbility, endsWithGoblin;
+    } cases[] = {{4, 48, 18, false, false},  {9, 67, 18, true, false},   {14, 88, 18, true, true},
+                 {49, 320, 18, true, false}, {50, 328, 0, false, false}, {100, 1000, 0, false, false}};
+    for (const auto& [round, attack, money, hasAbility, endsWithGoblin] : cases) {
+        SCOPED_TRACE(round);
+        const auto wave = VU5MonsterData::getEndlessWave(round);
+        EXPECT_THAT(std::tie(wave->count, wave->attack, wave->money), FieldsAre(15, attack, money));
+        EXPECT_EQ(wave->ability >= 0, hasAbility);
+        EXPECT_EQ(released(wave).back() == unit::TreasureGoblin, endsWithGoblin);
+    }
+}
+
 TEST_F(Waves, AChallengeCyclesItsWavesAndItsBossGrows) {
     VU5Group* group = parse("混合:骷髅0 1\n骷髅王 1 终极头目");
     const struct {

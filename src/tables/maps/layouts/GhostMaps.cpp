@@ -77,15 +77,15 @@ const std::vector<MapLayout> layouts::ghostMaps = {
      .paths = {"-1,1>1,1>1,4>5,4>5,0>7,0>7,5>9,5>9,1>11,1>11,-1"}},
     {.index = 114,
      .plan = R"(
-        . o # # # # # o o # # # #
-        . o # o o o # o o # o o o
-        . o # o o o # o o # # # o
-        o o # o o o # o o o o # o
-        # # # o . o # # # o o # o
-        . o o o . o o o # o o # o
-        . . . . . . o o # # # # o
+        . o # # # # # o o o # # #
+        . o # o o o # o . o # o #
+        . o # o o o # o o o # o #
+        o o # o o o # o o o # o #
+        # # # o . o # # # o # o #
+        . o o o . o o o # o # o o
+        . . . . . . o o # # # o .
      )",
-     .paths = {"-1,2>2,2>2,6>6,6>6,2>8,2>8,0>11,0>11,4>9,4>9,6>13,6"}},
+     .paths = {"-1,2>2,2>2,6>6,6>6,2>8,2>8,0>10,0>10,6>12,6>12,2>13,2"}},
     {.index = 115,
      .plan = R"(
         . o # o o o o o o o .
