@@ -14,4 +14,12 @@ public:
     int gemType = -1; ///< red, green, yellow, blue
     float remainTime = 300;
     Weak<VU5Field> gemCell;
+
+private:
+    void logicThread();
+
+    Weak<Sprite> gemTop; ///< blinks when the gem is taken
+    Weak<Sprite> gemBase;
+    bool isBlinking = false;
+    UnitLinks takers; ///< each monster has its effect once
 };
