@@ -12,6 +12,7 @@ ActionTable allActions() {
     addTavernActions(actions);
     addPrizeActions(actions);
     addPaymentActions(actions);
+    addChestActions(actions);
     addCampActions(actions);
     addChapterActions(actions);
     addEndlessActions(actions);

@@ -15,6 +15,7 @@ void addTaskActions(ActionTable& actions);
 void addTavernActions(ActionTable& actions);
 void addPrizeActions(ActionTable& actions);
 void addPaymentActions(ActionTable& actions);
+void addChestActions(ActionTable& actions);
 void addCampActions(ActionTable& actions);
 void addChapterActions(ActionTable& actions);
 void addEndlessActions(ActionTable& actions);

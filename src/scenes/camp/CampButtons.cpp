@@ -9,6 +9,7 @@
 #include "model/player/VU5BagInfo.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/player/VU5PlayerInfo.h"
+#include "panels/chest/VU5BoxPanel.h"
 #include "panels/dungeon/VU5DungeonsPanel.h"
 #include "panels/endless/VU5ForeverPanel.h"
 #include "panels/handbook/VU5LibraryLayer.h"
@@ -125,6 +126,7 @@ Point getCampButtonsPosition(int slot) {
 void VU5CampLayer::openFeature(PanelName panel, bool closeShowing) {
     const PanelOpening how{.closeShowing = closeShowing};
     switch (panel) {
+    case PanelName::Box: openPanel<VU5BoxPanel>(PanelHost::Camp, how); break;
     case PanelName::Dungeons: openPanel<VU5DungeonsPanel>(PanelHost::Camp, how); break;
     case PanelName::Library: openPanel<VU5LibraryLayer>(PanelHost::Camp, how); break;
     case PanelName::Forever: openPanel<VU5ForeverPanel>(PanelHost::Camp, how); break;
