@@ -120,7 +120,7 @@ void VU5BattleLayer::screenShine() {
 }
 
 void VU5BattleLayer::hitEffect(Point point, VU5Ball* ball, VU5UnitLayer* unit) {
-    if (ball->ballType == ballKind::EnergyNet && !unit->isFrozen() && !isPvp() && !unit->immuneHitEffect)
+    if (ball->lightningValue > 0 && !unit->isFrozen() && !isPvp() && !unit->immuneHitEffect)
         unit->bigThunder();
     else
         hitEffect(point, ball->hitEffectKind, unit);

@@ -5,6 +5,18 @@
 
 VU5Comber::VU5Comber() {
     initPart();
+    schedule(&VU5Comber::passSecond, 1);
+}
+
+void VU5Comber::passSecond() {
+    const VU5BattleLayer* battle = currentBattle();
+    if (!battle || battle->isHalted())
+        return;
+    for (Window& window : windows) {
+        window.hit = false;
+        if (window.open && --window.remaining <= 0)
+            window.open = false;
+    }
 }
 
 void VU5Comber::initPart() {

@@ -26,6 +26,8 @@ private:
     };
 
     void initPart();
+    /// Runs the open windows down, and allows each side its next blade.
+    void passSecond();
 
     std::array<Display, 2> displays;
     std::array<Window, 2> windows;

@@ -197,6 +197,7 @@ struct BallPayload {
     bool burnOnce = false;
     int flameDamage = 0; ///< of the ground fire it leaves
 
+    float lightningValue = 0; ///< electrocutes when positive
     bool stuns = false;
     float stunTime = 0;
     bool stunForced = false;

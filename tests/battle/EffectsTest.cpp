@@ -1,0 +1,220 @@
+#include "support/TestBattle.h"
+
+#include "app/ids/EffectIds.h"
+#include "battle/ball/VU5Aoe.h"
+#include "battle/effects/VU5Comber.h"
+#include "battle/effects/VU5EventNode.h"
+#include "battle/stage/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Battle = VU5BattleLayer;
+constexpr Point Spot{400, 300};
+
+Node* findPicture(const Node& parent, const std::string& picture) {
+    for (Node* child : parent.getChildren()) {
+        if (child->pictureName() == picture)
+            return child;
+        if (Node* deeper = findPicture(*child, picture))
+            return deeper;
+    }
+    return nullptr;
+}
+
+TEST(Effects, AllHaveTheirPicturesAndLeaveNothingBehind) {
+    TestBattle battle;
+    battle.wait(6);
+    const int before = battle->mapNode->getChildrenCount();
+    for (int kind = 0; kind <= hitEffects::ShieldBurst + 1; ++kind)
+        battle->hitEffect(Spot, kind, nullptr);
+    for (int kind = -1; kind <= statusLabel::Poison + 1; ++kind) {
+        battle->labelShow(Spot, kind);
+        battle->deadEffect(kind, Spot, 5);
+        battle->heartBlade(kind, Spot);
+    }
+    for (auto show : {&Battle::beat,
+                      &Battle::firecrackerBeat,
+                      &Battle::spurtEffect,
+                      &Battle::inflectEffect,
+                      &Battle::iceChop,
+                      &Battle::fireBurst,
+                      &Battle::shieldBreak,
+                      &Battle::moonFireEffect,
+                      &Battle::hammerExplode,
+                      &Battle::wolfClawEffect,
+                      &Battle::darkEffect,
+                      &Battle::guardHit,
+                      &Battle::guardEffect,
+                      &Battle::flyBladeEffect,
+                      &Battle::holyChargeEffect,
+                      &Battle::ultraBlue,
+                      &Battle::ultraRed,
+                      &Battle::ultraGrape,
+                      &Battle::greenBurst,
+                      &Battle::dragonBurst,
+                      &Battle::crazyEyeEffect,
+                      &Battle::crossEffect,
+                      &Battle::iceNovaEffect,
+                      &Battle::lionRoar,
+                      &Battle::smallHealEffect,
+                      &Battle::druidHealEffect,
+                      &Battle::angelHealEffect,
+                      &Battle::highHealEffect,
+                      &Battle::QiHealEffect,
+                      &Battle::smallPurifyEffect,
+                      &Battle::iceShieldEffect,
+                      &Battle::rebornEffect,
+                      &Battle::blinkAnimation,
+                      &Battle::cantMove,
+                      &Battle::soulAnimation,
+                      &Battle::buildSmokeAnimation,
+                      &Battle::missileBombEffect,
+                      &Battle::missileBombEffect2,
+                      &Battle::nuclearEffect,
+                      &Battle::sporeEffect,
+                      &Battle::machineExplode,
+                      &Battle::iceBombEffect,
+                      &Battle::waterEffect,
+                      &Battle::fistWaterEffect,
+                      &Battle::bladeWaterEffect,
+                      &Battle::shipWaterEffect,
+                      &Battle::shipBreakEffect,
+                      &Battle::dropEffect,
+                      &Battle::addJobStone,
+                      &Battle::roarEffectOnce,
+                      &Battle::roarEffect,
+                      &Battle::lightingFullEffect,
+                      &Battle::machineBoom})
+        (*battle.*show)(Spot);
+    for (auto show : {&Battle::feedBackEffect,
+                      &Battle::holyBeatEffect,
+                      &Battle::furnaceBallEffect,
+                      &Battle::fireRingEffect,
+                      &Battle::thunderEffect,
+                      &Battle::bigThunderEffect,
+                      &Battle::chimeraHitEffect,
+                      &Battle::axeEffect,
+                      &Battle::iceBreak,
+                      &Battle::trapEventEffect,
+                      &Battle::prick,
+                      &Battle::bladeMasterEffect,
+                      &Battle::healEffect,
+                      &Battle::lightEffect,
+                      &Battle::cleanEffect,
+                      &Battle::thornEffect,
+                      &Battle::heavenArmourEffect,
+                      &Battle::releaseUndead,
+                      &Battle::upgradeAnimation,
+                      &Battle::upgradeAnimationGreen,
+                      &Battle::jobEffect,
+                      &Battle::activateEffect,
+                      &Battle::ghostBeginSmoke,
+                      &Battle::ghostEndSmoke,
+                      &Battle::shapeSmoke,
+                      &Battle::blackSmoke,
+                      &Battle::blueSmoke,
+                      &Battle::grapeSmoke,
+                      &Battle::redSmoke,
+                      &Battle::brownSmoke,
+                      &Battle::greenSmoke,
+                      &Battle::slimeSmoke,
+                      &Battle::evolveSmokeAnimate,
+                      &Battle::buildAnimate,
+                      &Battle::shellEffect,
+                      &Battle::shellXEffect,
+                      &Battle::ashesBurn,
+                      &Battle::smallWaterEffect})
+        (*battle.*show)(Spot, 5);
+    for (auto show : {&Battle::addGold2, &Battle::addGold3, &Battle::addKey, &Battle::addPoison, &Battle::gearEffect,
+                      &Battle::demageShow})
+        (*battle.*show)(30, Spot);
+    battle->hammerEffect(Spot, true);
+    battle->faithBuff(Spot, 5, 1);
+    battle->saintEffect(Spot, 5, 0, true);
+    battle->critalSwordEffect(Spot, 5, true, 1.5f);
+    battle->ashesEffect(Spot, false, 5);
+    battle->aeroliteBallEffect({}, &battle.cell({3, 3}), 1);
+    battle->demonAeroliteEffect({}, &battle.cell({3, 3}), 1);
+    battle->devilMeteorAnimte(&battle.cell({3, 3}));
+    battle->frostRingEffect(Spot, 5, 200, 800);
+    battle->bladeEffect2(unit::Assassin, true, Spot, true);
+    battle->machineBodyBomb();
+    EXPECT_GT(battle->mapNode->getChildrenCount(), before + 100);
+    battle.wait(5);
+    EXPECT_EQ(battle->mapNode->getChildrenCount(), before);
+}
+
+TEST(Effects, HitsShowOnlyWhileThePlayerWantsThem) {
+    TestBattle battle;
+    VU5UnitLayer* victim = battle.standMonster(unit::Cateran, Spot);
+    global().spriteEffectsOn = false;
+    battle->hitEffect({}, hitEffects::Soul, victim);
+    EXPECT_EQ(findPicture(*battle->mapNode, "soulEffect1.png"), nullptr);
+
+    global().spriteEffectsOn = true;
+    battle->hitEffect({}, hitEffects::Soul, victim);
+    const Node* flash = findPicture(*battle->mapNode, "soulEffect1.png");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getPosition(), victim->getUnitCenter());
+}
+
+TEST(Effects, AMissileFallsAsAnEnemyAndBlastsWhereItsTargetStood) {
+    TestBattle battle;
+    battle->speed = 3;
+    UnitList targets;
+    targets.add(VU5UnitLayer::create(unit::Fighter, 1, 1, OwnSide, false));
+    targets[0]->setPosition(Spot);
+    battle->shootMissileAnimate(targets);
+    const Strong<VU5UnitLayer> missile = battle->enemySide->units.back();
+    ASSERT_TRUE(missile->isType(unit::Missile));
+
+    ASSERT_TRUE(battle.waitUntil([&] { return missile->isDead(); }, 6.5));
+    ASSERT_EQ(battle->aoes.size(), 1);
+    EXPECT_EQ(battle->aoes[0]->centre, Spot);
+    EXPECT_EQ(battle->aoes[0]->carriedBall->damage, 20000);
+    EXPECT_EQ(battle->aoes[0]->carriedBall->isOwn, EnemySide);
+}
+
+TEST(HealChain, LosesTwoFifthsWithEveryJump) {
+    TestBattle battle;
+    UnitList wounded;
+    for (int index = 0; index < 5; ++index) {
+        wounded.add(addEnemy(*battle, unit::Cateran, 5000, Spot + Point{index * 20, 0}));
+        wounded.back()->hp = 1 + index;
+    }
+    battle->fireHealChainOnce(Spot, wounded[0], 100, 0, 3, 300);
+    battle.wait(2);
+    EXPECT_EQ(battle->enemySide->statistics.chainHealing, 100 + 60 + 36 + 21);
+}
+
+TEST(ComboCounter, AllowsABladeEverySecondUntilItsWindowCloses) {
+    TestBattle battle;
+    VU5Comber& comber = *battle->comber;
+    comber.startSpace(OwnSide);
+    comber.windowOf(OwnSide).hit = true;
+    battle.wait(1.1);
+    EXPECT_FALSE(comber.isHitInThisSecond(OwnSide));
+    EXPECT_TRUE(comber.isInSpace(OwnSide));
+    comber.windowOf(OwnSide).remaining = 1;
+    battle.wait(1.1);
+    EXPECT_FALSE(comber.isInSpace(OwnSide));
+}
+
+TEST(EventNodes, BombersWearTheRockDownUntilItGivesUpItsSword) {
+    TestBattle battle{{.chapter = chapters::Goblins, .stage = 1}};
+    const Point rock{700, 350};
+    attachNode(*battle->mapNode, VU5EventNode::create(), rock, 0)->bomb();
+    battle->rockDurability = 2;
+    const Strong<VU5UnitLayer> bystander = battle.standMonster(unit::Cateran, rock);
+    for (int left : {1, 0}) {
+        battle.standMonster(unit::Bomber, rock);
+        battle.wait(0.35);
+        EXPECT_EQ(battle->rockDurability, left);
+    }
+    EXPECT_FALSE(bystander->removed);
+    EXPECT_NE(findPicture(*battle->mapNode, "battleSword2.png"), nullptr);
+}
+
+} // namespace
