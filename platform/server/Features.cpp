@@ -8,6 +8,7 @@ ActionTable allActions() {
     addChannelActions(actions);
     addGameLoadActions(actions);
     addHoldingActions(actions);
+    addRosterActions(actions);
     addTaskActions(actions);
     addTavernActions(actions);
     addPrizeActions(actions);

@@ -11,6 +11,7 @@ void addAccountActions(ActionTable& actions);
 void addChannelActions(ActionTable& actions);
 void addGameLoadActions(ActionTable& actions);
 void addHoldingActions(ActionTable& actions);
+void addRosterActions(ActionTable& actions);
 void addTaskActions(ActionTable& actions);
 void addTavernActions(ActionTable& actions);
 void addPrizeActions(ActionTable& actions);

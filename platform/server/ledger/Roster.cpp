@@ -115,6 +115,8 @@ Json& Roster::dragon(int index) const {
     if (stored.isNull())
         stored = {{"dragon_id", index}, {"lev", 0},       {"grade", 0}, {"total_exp", 0},
                   {"feed_exp", 0},      {"mater_exp", 0}, {"mood", 0},  {"feeding", Json::array()}};
+    if (!std::exchange(role.today("dragonsWoken")[index], true).toBool())
+        stored.merge({{"feed_exp", 0}, {"mater_exp", 0}}); // the caps of feeding are a day's
     return stored;
 }
 
@@ -129,7 +131,7 @@ Json Roster::allDragons() const {
     Json list = Json::array();
     for (auto& [index, stored] : role.record("dragons").members())
         if (stored["lev"].toInt() > 0)
-            list.push(stored);
+            list.push(dragon(toInteger(index)));
     return list;
 }
 

@@ -10,9 +10,11 @@
 #include "model/player/VU5ChapterInfo.h"
 #include "model/player/VU5PlayerInfo.h"
 #include "panels/chest/VU5BoxPanel.h"
+#include "panels/dragon/VU5DragonPanel.h"
 #include "panels/dungeon/VU5DungeonsPanel.h"
 #include "panels/endless/VU5ForeverPanel.h"
 #include "panels/handbook/VU5LibraryLayer.h"
+#include "panels/hero/VU5HeroPanel.h"
 #include "scenes/camp/VU5CampLayer.h"
 #include "scenes/map/VU5MapLayer.h"
 #include "unbuilt/LaterPanels.h"
@@ -127,6 +129,8 @@ void VU5CampLayer::openFeature(PanelName panel, bool closeShowing) {
     const PanelOpening how{.closeShowing = closeShowing};
     switch (panel) {
     case PanelName::Box: openPanel<VU5BoxPanel>(PanelHost::Camp, how); break;
+    case PanelName::Dragon: openPanel<VU5DragonPanel>(PanelHost::Camp, how); break;
+    case PanelName::Hero: openPanel<VU5HeroPanel>(PanelHost::Camp, how); break;
     case PanelName::Dungeons: openPanel<VU5DungeonsPanel>(PanelHost::Camp, how); break;
     case PanelName::Library: openPanel<VU5LibraryLayer>(PanelHost::Camp, how); break;
     case PanelName::Forever: openPanel<VU5ForeverPanel>(PanelHost::Camp, how); break;
