@@ -60,13 +60,21 @@ void VU5UnitLayer::createBirth(const std::vector<Point>& points, int type, int c
 
 // ---- Spiders
 
-void VU5UnitLayer::initSpiderBirthCount() { spiderBirthTime = randomSource().between(2500, 3500); }
+void VU5UnitLayer::initSpiderBirthCount() {
+    spiderBirthTime = randomSource().between(2500, 3500);
+}
 
-void VU5UnitLayer::resetSpiderHatchCount() { spiderHatchTime = randomSource().between(3000, 4500); }
+void VU5UnitLayer::resetSpiderHatchCount() {
+    spiderHatchTime = randomSource().between(3000, 4500);
+}
 
-bool VU5UnitLayer::isReadyToSpiderBirth() const { return hasRunDown(*this, spiderBirthTime); }
+bool VU5UnitLayer::isReadyToSpiderBirth() const {
+    return hasRunDown(*this, spiderBirthTime);
+}
 
-bool VU5UnitLayer::isReadyToHatch() const { return hasRunDown(*this, spiderHatchTime); }
+bool VU5UnitLayer::isReadyToHatch() const {
+    return hasRunDown(*this, spiderHatchTime);
+}
 
 void VU5UnitLayer::setQueenEffectVisible(bool shown) {
     setShown(queenSprite, shown);
@@ -118,13 +126,21 @@ void VU5UnitLayer::forSlimeKingThread() {
 
 // ---- Watchers
 
-void VU5UnitLayer::resetMonsterCharkramCount() { chakramTime = randomSource().between(1000, 1700); }
+void VU5UnitLayer::resetMonsterCharkramCount() {
+    chakramTime = randomSource().between(1000, 1700);
+}
 
-bool VU5UnitLayer::isReadyToMonsterCharkram() const { return hasRunDown(*this, chakramTime); }
+bool VU5UnitLayer::isReadyToMonsterCharkram() const {
+    return hasRunDown(*this, chakramTime);
+}
 
-void VU5UnitLayer::resetBindControlCount() { bindTime = randomSource().between(130, 300); }
+void VU5UnitLayer::resetBindControlCount() {
+    bindTime = randomSource().between(130, 300);
+}
 
-bool VU5UnitLayer::isReadyToBindControl() const { return hasRunDown(*this, bindTime); }
+bool VU5UnitLayer::isReadyToBindControl() const {
+    return hasRunDown(*this, bindTime);
+}
 
 UnitList VU5UnitLayer::getWatcherGuardTauntTargets(const UnitList& candidates, int count) {
     UnitList open = candidates.filter([this](VU5UnitLayer* other) {

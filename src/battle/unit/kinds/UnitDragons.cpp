@@ -1,5 +1,5 @@
-#include "battle/unit/kinds/Kinds.h"
 #include "app/ids/ItemIds.h"
+#include "battle/unit/kinds/Kinds.h"
 #include "util/CsvTools.h"
 
 using namespace kinds;
@@ -148,15 +148,25 @@ void VU5UnitLayer::dragonDown() {
         later(layer, layer->scaled(seconds), this, shakeLandingPlace);
 }
 
-bool VU5UnitLayer::isReadyToAirBomb() const { return isDue(*this, airBombCount, 650); }
+bool VU5UnitLayer::isReadyToAirBomb() const {
+    return isDue(*this, airBombCount, 650);
+}
 
-bool VU5UnitLayer::isReadyToFrostCoffin() const { return isDue(*this, frostCoffinCount, 1100); }
+bool VU5UnitLayer::isReadyToFrostCoffin() const {
+    return isDue(*this, frostCoffinCount, 1100);
+}
 
-bool VU5UnitLayer::isReadyToFireShadowFear() const { return isDue(*this, fireShadowFearCount, 1100); }
+bool VU5UnitLayer::isReadyToFireShadowFear() const {
+    return isDue(*this, fireShadowFearCount, 1100);
+}
 
-bool VU5UnitLayer::isReadyToLavaRoad() const { return isDue(*this, lavaRoadCount, lavaRoadLimit); }
+bool VU5UnitLayer::isReadyToLavaRoad() const {
+    return isDue(*this, lavaRoadCount, lavaRoadLimit);
+}
 
-bool VU5UnitLayer::isReadyToDragonBlood() const { return isDue(*this, dragonBloodCount, dragonBloodLimit); }
+bool VU5UnitLayer::isReadyToDragonBlood() const {
+    return isDue(*this, dragonBloodCount, dragonBloodLimit);
+}
 
 // ---- The crystal dragon
 
@@ -164,15 +174,25 @@ bool VU5UnitLayer::isLearnMagic(int magic) const {
     return magic >= 0 && magic < dragonMagic::Count && learnedMagics[magic];
 }
 
-bool VU5UnitLayer::isReadyToMagicRune() const { return isDue(*this, magicRuneCount, 350); }
+bool VU5UnitLayer::isReadyToMagicRune() const {
+    return isDue(*this, magicRuneCount, 350);
+}
 
-bool VU5UnitLayer::isReadyToMagicRiot() const { return isDue(*this, magicRiotCount, 700); }
+bool VU5UnitLayer::isReadyToMagicRiot() const {
+    return isDue(*this, magicRiotCount, 700);
+}
 
-bool VU5UnitLayer::isReadyToMagicStorm() const { return isDue(*this, magicStormCount, 380); }
+bool VU5UnitLayer::isReadyToMagicStorm() const {
+    return isDue(*this, magicStormCount, 380);
+}
 
-bool VU5UnitLayer::isReadyToMagicBlink() const { return isDue(*this, magicBlinkCount, 250); }
+bool VU5UnitLayer::isReadyToMagicBlink() const {
+    return isDue(*this, magicBlinkCount, 250);
+}
 
-bool VU5UnitLayer::isReadyToTwisteNether() const { return isDue(*this, twistNetherCharge, 1400); }
+bool VU5UnitLayer::isReadyToTwisteNether() const {
+    return isDue(*this, twistNetherCharge, 1400);
+}
 
 void VU5UnitLayer::sorbDevilStone() {
     ++stonesAbsorbed;

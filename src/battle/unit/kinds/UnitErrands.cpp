@@ -166,8 +166,8 @@ void VU5UnitLayer::bombEffect(bool timed) {
             act::sequence(act::scaleTo(0.3f, 1.3f), act::scaleTo(0.1f, 1.1f), act::delay(1.8f), act::removeSelf()));
         return;
     }
-    bombLabel = ::attach(*this, make<CharMapLabel>("6", "font2.png", Size{46, 56}), bodyMiddle(*this) - Point{3, 0},
-                         overBody(*this, 7));
+    bombLabel = attachNode(*this, make<CharMapLabel>("6", "font2.png", Size{46, 56}), bodyMiddle(*this) - Point{3, 0},
+                           overBody(*this, 7));
     bombLabel->setScale(0.3f);
     bombTime = FuseTicks;
     schedule(&VU5UnitLayer::bombTimeThread, 0.1f);

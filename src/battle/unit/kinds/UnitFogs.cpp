@@ -73,13 +73,21 @@ void VU5UnitLayer::fogThread() {
         battle()->thunderTotemsAttack(this);
 }
 
-bool VU5UnitLayer::isReadyToCreateFog() const { return isFreeToCast(*this) && !cantAction() && fogCreateCount > 1000; }
+bool VU5UnitLayer::isReadyToCreateFog() const {
+    return isFreeToCast(*this) && !cantAction() && fogCreateCount > 1000;
+}
 
-bool VU5UnitLayer::isReadyToCreateGreenFog() const { return isFreeToCast(*this) && greenFogCount > 800; }
+bool VU5UnitLayer::isReadyToCreateGreenFog() const {
+    return isFreeToCast(*this) && greenFogCount > 800;
+}
 
-bool VU5UnitLayer::isReadyToFogHeal() const { return isDue(*this, fogHealCount, 100); }
+bool VU5UnitLayer::isReadyToFogHeal() const {
+    return isDue(*this, fogHealCount, 100);
+}
 
-bool VU5UnitLayer::isReadyToFear() const { return isFreeToCast(*this) && !fearing && fearCount >= fearLimit; }
+bool VU5UnitLayer::isReadyToFear() const {
+    return isFreeToCast(*this) && !fearing && fearCount >= fearLimit;
+}
 
 // ---- Light fog, green fog and miasma
 

@@ -144,15 +144,25 @@ void VU5UnitLayer::machineReadyThread() {
     continueMarch();
 }
 
-bool VU5UnitLayer::isReadyToIceAttack() const { return iceAttackCount >= 1000; }
+bool VU5UnitLayer::isReadyToIceAttack() const {
+    return iceAttackCount >= 1000;
+}
 
-bool VU5UnitLayer::isReadytoFireAttack() const { return fireAttackCount >= 1000; }
+bool VU5UnitLayer::isReadytoFireAttack() const {
+    return fireAttackCount >= 1000;
+}
 
-bool VU5UnitLayer::isReadytoMissileAttack() const { return missileAttackCount >= 800; }
+bool VU5UnitLayer::isReadytoMissileAttack() const {
+    return missileAttackCount >= 800;
+}
 
-bool VU5UnitLayer::isReadyToFlyGear() const { return hasRunDown(*this, flyGearCountdown); }
+bool VU5UnitLayer::isReadyToFlyGear() const {
+    return hasRunDown(*this, flyGearCountdown);
+}
 
-bool VU5UnitLayer::isReadyToFireGrenade() const { return hasRunDown(*this, grenadeCountdown); }
+bool VU5UnitLayer::isReadyToFireGrenade() const {
+    return hasRunDown(*this, grenadeCountdown);
+}
 
 void VU5UnitLayer::iceMachineAnimate(VU5UnitLayer* target, float speed) {
     play(sound::MachineIce);

@@ -1,5 +1,5 @@
-#include "battle/unit/kinds/Kinds.h"
 #include "battle/records/VU5Shield.h"
+#include "battle/unit/kinds/Kinds.h"
 
 using namespace kinds;
 
@@ -121,7 +121,8 @@ void VU5UnitLayer::createHorseBall() {
     horse->imageScale = image->getScale();
     horse->origin = getPosition() - Point{0, 3};
 
-    Sprite* picture = ::attach(*battle()->mapNode, horse->image.get(), horse->origin, getLocalZOrder() + 4, BottomAnchor);
+    Sprite* picture =
+        attachNode(*battle()->mapNode, horse->image.get(), horse->origin, getLocalZOrder() + 4, BottomAnchor);
     picture->setScale(horse->imageScale);
     picture->setFlippedX(isFlipped());
     horse->animate(gameSpeed());

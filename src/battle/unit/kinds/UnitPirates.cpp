@@ -98,7 +98,9 @@ void VU5UnitLayer::getDownBucket() {
 
 // ---- Cannon, whistle and rum
 
-bool VU5UnitLayer::isReadyToGetConnon() const { return cannonCount >= 400; }
+bool VU5UnitLayer::isReadyToGetConnon() const {
+    return cannonCount >= 400;
+}
 
 void VU5UnitLayer::getCannon() {
     if (isFrozen() || cantAction())
@@ -113,7 +115,9 @@ void VU5UnitLayer::offCannon() {
     walkAnimate();
 }
 
-bool VU5UnitLayer::isReadyToSummonSailor() const { return sailorSummonCount >= 1500; }
+bool VU5UnitLayer::isReadyToSummonSailor() const {
+    return sailorSummonCount >= 1500;
+}
 
 void VU5UnitLayer::summonSailor() {
     VU5BattleLayer& layer = *battle();
@@ -128,7 +132,9 @@ void VU5UnitLayer::summonSailor() {
     sailorSummonCount = 0;
 }
 
-bool VU5UnitLayer::isReadyToRum() const { return hp <= 0.5f * getHpMax(); }
+bool VU5UnitLayer::isReadyToRum() const {
+    return hp <= 0.5f * getHpMax();
+}
 
 void VU5UnitLayer::rum() {
     drinkUp(*this);
@@ -188,13 +194,18 @@ void VU5UnitLayer::captainWander() {
 
 // ---- The octopus and its ink
 
-bool VU5UnitLayer::isReadyToOcopusAction() const { return octopusCount >= 800; }
+bool VU5UnitLayer::isReadyToOcopusAction() const {
+    return octopusCount >= 800;
+}
 
-void VU5UnitLayer::roarAll() { battle()->ocopusAttack(); }
+void VU5UnitLayer::roarAll() {
+    battle()->ocopusAttack();
+}
 
 void VU5UnitLayer::ink() {
     VU5BattleLayer& layer = *battle();
-    UnitList towers = layer.ownSide->units.filter([](VU5UnitLayer* tower) { return tower->hp > 0 && tower->currentField; });
+    UnitList towers =
+        layer.ownSide->units.filter([](VU5UnitLayer* tower) { return tower->hp > 0 && tower->currentField; });
     if (towers.empty())
         return;
     layer.ocopusRoar();
@@ -202,11 +213,17 @@ void VU5UnitLayer::ink() {
         layer.ocopusInk(layer.getMapCentre() + Point{0, 100}, tower->currentField);
 }
 
-bool VU5UnitLayer::isReadyToInk() const { return isDue(*this, sepiaInkCount, sepiaInkLimit); }
+bool VU5UnitLayer::isReadyToInk() const {
+    return isDue(*this, sepiaInkCount, sepiaInkLimit);
+}
 
-void VU5UnitLayer::inkAfterTime(float delay) { scheduleOnce(&VU5UnitLayer::inkThread, delay); }
+void VU5UnitLayer::inkAfterTime(float delay) {
+    scheduleOnce(&VU5UnitLayer::inkThread, delay);
+}
 
-void VU5UnitLayer::inkThread() { inked(200); }
+void VU5UnitLayer::inkThread() {
+    inked(200);
+}
 
 void VU5UnitLayer::inked(float time) {
     if (blastTime > 0) {

@@ -1,5 +1,5 @@
-#include "battle/unit/kinds/Kinds.h"
 #include "battle/records/VU5Shield.h"
+#include "battle/unit/kinds/Kinds.h"
 #include "framework/widgets/VU5ProgressTime.h"
 
 using namespace kinds;
@@ -162,8 +162,8 @@ void VU5UnitLayer::hornEffect(int amount) {
 void VU5UnitLayer::addHornEnergy(int amount, Point point) {
     Node* word = attachSprite(*this, "energyLabel.png", point, 100, {1, 0.5f});
     word->setScale(0.8f);
-    Node* digits =
-        ::attach(*this, make<CharMapLabel>(std::to_string(amount), "number4.png", Size{46, 56}), point, 100, {0, 0.5f});
+    Node* digits = attachNode(*this, make<CharMapLabel>(std::to_string(amount), "number4.png", Size{46, 56}), point,
+                              100, {0, 0.5f});
     digits->setScale(0.4f);
     for (Node* node : {word, digits})
         node->runAction(act::sequence(act::delay(1), act::fadeOut(0.3f), act::removeSelf()));

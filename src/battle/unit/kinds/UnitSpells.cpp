@@ -16,7 +16,7 @@ void showFrostCount(VU5UnitLayer& unit) {
     crystal->setScale(0.75f);
     Node* count = makeLabel("x" + std::to_string(unit.frostCount),
                             {.size = 24, .color = {101, 185, 241}, .outline = Color::Black});
-    attach(unit, count, top + Point{20, 0}, mapOrder::Effect);
+    attachNode(unit, count, top + Point{20, 0}, mapOrder::Effect);
     for (Node* node : {crystal, count}) {
         node->runAction(act::easeOut(act::moveBy(0.7f, {0, 50}), 2));
         node->runAction(act::sequence(act::delay(0.3f), act::fadeOut(0.2f), act::removeSelf()));

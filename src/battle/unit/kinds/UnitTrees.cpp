@@ -25,7 +25,8 @@ void throwSeed(VU5UnitLayer& elder, int number) {
     seed->setVisible(false);
     seed->setRotation(heading(apex, ground));
     seed->runAction(act::sequence(
-        act::delay(battle->scaled(number * 0.1f)), act::show(), act::bezierTo(battle->scaled(0.6f), start, apex, ground),
+        act::delay(battle->scaled(number * 0.1f)), act::show(),
+        act::bezierTo(battle->scaled(0.6f), start, apex, ground),
         [=, power = elder.getPower() / 10] { plantShadowSeed(*battle, power, ground); }, act::removeSelf()));
 }
 
@@ -59,7 +60,9 @@ void bringDown(VU5UnitLayer& flyer) {
 
 } // namespace
 
-bool VU5UnitLayer::isTreeRedReadytoHeal() const { return isDue(*this, treeRedHealCount, 1000); }
+bool VU5UnitLayer::isTreeRedReadytoHeal() const {
+    return isDue(*this, treeRedHealCount, 1000);
+}
 
 bool VU5UnitLayer::isTreeBlueReadytoBind() const {
     return !isBinding && !taunted && !cantAction() && hp <= 0.5f * getHpMax();
@@ -69,17 +72,29 @@ bool VU5UnitLayer::isTreeYellowReadytoMagic() const {
     return !taunted && !movingToTree && isDue(*this, treeYellowMagicCount, 2000);
 }
 
-bool VU5UnitLayer::isTreeElderReadytoMagic() const { return isDue(*this, treeElderMagicCount, 2000); }
+bool VU5UnitLayer::isTreeElderReadytoMagic() const {
+    return isDue(*this, treeElderMagicCount, 2000);
+}
 
-bool VU5UnitLayer::isShadowSeedReadytoMagic() const { return isDue(*this, seedMagicCount, 3000); }
+bool VU5UnitLayer::isShadowSeedReadytoMagic() const {
+    return isDue(*this, seedMagicCount, 3000);
+}
 
-bool VU5UnitLayer::isMushRoomReadytoAttack() const { return !taunted && isDue(*this, mushRoomAttackCount, 1000); }
+bool VU5UnitLayer::isMushRoomReadytoAttack() const {
+    return !taunted && isDue(*this, mushRoomAttackCount, 1000);
+}
 
-bool VU5UnitLayer::isWaterDragonReadytoMove() const { return isDue(*this, waterDragonMoveCount, 1500); }
+bool VU5UnitLayer::isWaterDragonReadytoMove() const {
+    return isDue(*this, waterDragonMoveCount, 1500);
+}
 
-bool VU5UnitLayer::isTreeAncientReadytoMagic() const { return isDue(*this, treeAncientMagicCount, 1500); }
+bool VU5UnitLayer::isTreeAncientReadytoMagic() const {
+    return isDue(*this, treeAncientMagicCount, 1500);
+}
 
-bool VU5UnitLayer::isTreeVinesReadytoMagic() const { return isDue(*this, treeVinesMagicCount, 1200); }
+bool VU5UnitLayer::isTreeVinesReadytoMagic() const {
+    return isDue(*this, treeVinesMagicCount, 1200);
+}
 
 // ---- Tree men
 
@@ -182,13 +197,13 @@ float VU5UnitLayer::shapeAnimate(float speed) {
 float VU5UnitLayer::opShapeAnimate(float speed) {
     constexpr float Seconds = 0.3f;
     playOnBody(*this, act::sequence(framesInOrder("treeman_shape", {4, 3, 2, 1}, Seconds / speed), [this] {
-                   VU5Field* cell = currentField;
-                   if (!cell)
-                       return;
-                   cell->createTree(treeKind::Druid);
-                   battle()->shapeSmoke(getUnitCenter(), getLocalZOrder() + 1);
-                   battle()->unBuildTower(cell);
-               }));
+        VU5Field* cell = currentField;
+        if (!cell)
+            return;
+        cell->createTree(treeKind::Druid);
+        battle()->shapeSmoke(getUnitCenter(), getLocalZOrder() + 1);
+        battle()->unBuildTower(cell);
+    }));
     return Seconds;
 }
 

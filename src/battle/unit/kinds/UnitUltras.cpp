@@ -13,37 +13,37 @@ public:
 
     void cast() {
         switch (caster.getType()) {
-            case unit::HeavySwordman: return startCombo();
-            case unit::Cavalry:
-            case unit::HolyKnight: return callHorse();
-            case unit::Berserker: return rage();
-            case unit::Guard: return raiseWall();
-            case unit::Hammerman: return hammerAll();
-            case unit::LoyalBow: caster.arrowMeteorAnimate(); return caster.cleanEnergy();
-            case unit::GundamBow: spend(Blue); return caster.startBurst();
-            case unit::Ranger: return laySwamp();
-            case unit::Trainer: return enragePets();
-            case unit::Wizard: return freezeAll();
-            case unit::Warlock: return callAerolite();
-            case unit::Arcanist: return turnIntoSheep();
-            case unit::Conjurer: return storeLightning();
-            case unit::Necromancer: return sacrificeSkeletons();
-            case unit::Minister: return healAll();
-            case unit::Bishop: return openCrazyEye();
-            case unit::Seer: return shieldAll();
-            case unit::Druid: return bringPeace();
-            case unit::Shaman: return rouseBloodthirst();
-            case unit::Assassin: return raid();
-            case unit::Stalker: spend(Blue); return battle.createBomberFrom(&caster);
-            case unit::Pirate: spend(Blue); return battle.fireTideBladeAll(&caster);
-            case unit::Shadower: spend(Blue); return caster.armyGhostBegin();
-            case unit::Bard: return charm();
-            case unit::LightBlade: caster.bladeStormOn = true; return;
-            case unit::WindWalker: return throwPotions();
-            case unit::SoulMage: spend(Blue); return battle.createSoulAttackFrom(&caster);
-            case unit::DwarfCreater: spend(Blue); return battle.doCraftsManUltra(&caster);
-            case unit::DragonKnight: spend(Red); return caster.dragonWhistleBegin(100);
-            case unit::PhantomBlade: caster.phantomBladeUltraBegin(); return spend(Purple);
+        case unit::HeavySwordman: return startCombo();
+        case unit::Cavalry:
+        case unit::HolyKnight: return callHorse();
+        case unit::Berserker: return rage();
+        case unit::Guard: return raiseWall();
+        case unit::Hammerman: return hammerAll();
+        case unit::LoyalBow: caster.arrowMeteorAnimate(); return caster.cleanEnergy();
+        case unit::GundamBow: spend(Blue); return caster.startBurst();
+        case unit::Ranger: return laySwamp();
+        case unit::Trainer: return enragePets();
+        case unit::Wizard: return freezeAll();
+        case unit::Warlock: return callAerolite();
+        case unit::Arcanist: return turnIntoSheep();
+        case unit::Conjurer: return storeLightning();
+        case unit::Necromancer: return sacrificeSkeletons();
+        case unit::Minister: return healAll();
+        case unit::Bishop: return openCrazyEye();
+        case unit::Seer: return shieldAll();
+        case unit::Druid: return bringPeace();
+        case unit::Shaman: return rouseBloodthirst();
+        case unit::Assassin: return raid();
+        case unit::Stalker: spend(Blue); return battle.createBomberFrom(&caster);
+        case unit::Pirate: spend(Blue); return battle.fireTideBladeAll(&caster);
+        case unit::Shadower: spend(Blue); return caster.armyGhostBegin();
+        case unit::Bard: return charm();
+        case unit::LightBlade: caster.bladeStormOn = true; return;
+        case unit::WindWalker: return throwPotions();
+        case unit::SoulMage: spend(Blue); return battle.createSoulAttackFrom(&caster);
+        case unit::DwarfCreater: spend(Blue); return battle.doCraftsManUltra(&caster);
+        case unit::DragonKnight: spend(Red); return caster.dragonWhistleBegin(100);
+        case unit::PhantomBlade: caster.phantomBladeUltraBegin(); return spend(Purple);
         }
     }
 

@@ -78,8 +78,9 @@ void VU5UnitLayer::blink() {
     for (int next = pathIndex + 1; next < std::ssize(path); ++next) {
         const Point leg = path[next] - from;
         if (leg.length() >= distance) {
-            after(0.1f / gameSpeed(),
-                  [this, next, landing = from + leg.normalized() * distance] { landFromBlink(*this, next - 1, landing); });
+            after(0.1f / gameSpeed(), [this, next, landing = from + leg.normalized() * distance] {
+                landFromBlink(*this, next - 1, landing);
+            });
             return;
         }
         distance -= leg.length();
@@ -147,8 +148,8 @@ void VU5UnitLayer::skeletonBegin(float time, float damage) {
     if (!skeletonSprite) {
         const std::string& bones = global().getModel(getSkeletonType())->image;
         loadSheet(bones);
-        skeletonSprite =
-            attachSprite(*this, bones + "_idle1.png", image->getPosition(), overBody(*this, 0), image->getAnchorPoint());
+        skeletonSprite = attachSprite(*this, bones + "_idle1.png", image->getPosition(), overBody(*this, 0),
+                                      image->getAnchorPoint());
         skeletonSprite->setScale(image->getScale());
         skeletonSprite->setFlippedX(isFlipped());
     }

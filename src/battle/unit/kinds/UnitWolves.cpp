@@ -92,9 +92,13 @@ void VU5UnitLayer::wolfTypeChangeAnimate(int newType) {
     wolfChangeAfterTime(flickerBetween(*this, getImageName(), next->image));
 }
 
-void VU5UnitLayer::changeWolfTypeAfterTime() { wolfTypeChangeAnimate(pendingType); }
+void VU5UnitLayer::changeWolfTypeAfterTime() {
+    wolfTypeChangeAnimate(pendingType);
+}
 
-void VU5UnitLayer::wolfChangeAfterTime(float delay) { scheduleOnce(&VU5UnitLayer::wolfChangeThread, delay); }
+void VU5UnitLayer::wolfChangeAfterTime(float delay) {
+    scheduleOnce(&VU5UnitLayer::wolfChangeThread, delay);
+}
 
 void VU5UnitLayer::wolfChangeThread() {
     endFlicker(*this);
@@ -109,7 +113,9 @@ void VU5UnitLayer::wolfChangeThread() {
 
 // ---- Priests and smiths
 
-bool VU5UnitLayer::isGuardFeteReadyToAction() const { return feteCount >= feteLimit; }
+bool VU5UnitLayer::isGuardFeteReadyToAction() const {
+    return feteCount >= feteLimit;
+}
 
 void VU5UnitLayer::fireWolfFeteHeal(const UnitList& wounded, int amount) {
     attackAnimate(gameSpeed());
@@ -119,13 +125,19 @@ void VU5UnitLayer::fireWolfFeteHeal(const UnitList& wounded, int amount) {
     }
 }
 
-bool VU5UnitLayer::isReadyToIronSmith() const { return isDue(*this, ironSmithCount, 2000); }
+bool VU5UnitLayer::isReadyToIronSmith() const {
+    return isDue(*this, ironSmithCount, 2000);
+}
 
 // ---- The claw
 
-bool VU5UnitLayer::isReadyToWolfAction() const { return !hittingAll && clawCount >= clawLimit; }
+bool VU5UnitLayer::isReadyToWolfAction() const {
+    return !hittingAll && clawCount >= clawLimit;
+}
 
-bool VU5UnitLayer::isReadyToWolfHitAll() const { return hitAllCount >= 100; }
+bool VU5UnitLayer::isReadyToWolfHitAll() const {
+    return hitAllCount >= 100;
+}
 
 void VU5UnitLayer::wolfHitAllBeBreak() {
     stationary = hittingAll = false;
@@ -159,7 +171,9 @@ void VU5UnitLayer::showClaw() {
     clawSprite->setFlippedX(isFlipped());
 }
 
-void VU5UnitLayer::hideClaw() { discard(clawSprite); }
+void VU5UnitLayer::hideClaw() {
+    discard(clawSprite);
+}
 
 // ---- The marquis
 
@@ -189,11 +203,17 @@ void VU5UnitLayer::wolfTearEnd() {
     continueMarch();
 }
 
-void VU5UnitLayer::showTearEffect() { showOmen(*this, tearSprite, "tearEffect.png"); }
+void VU5UnitLayer::showTearEffect() {
+    showOmen(*this, tearSprite, "tearEffect.png");
+}
 
-void VU5UnitLayer::showTearEffectAfterTime() { showTearEffect(); }
+void VU5UnitLayer::showTearEffectAfterTime() {
+    showTearEffect();
+}
 
-void VU5UnitLayer::hideTearEffect() { discard(tearSprite); }
+void VU5UnitLayer::hideTearEffect() {
+    discard(tearSprite);
+}
 
 void VU5UnitLayer::showTearFocusEffect() {
     attachOnce(*this, "tearFocusEffect", 5, 0.35f, bodyMiddle(*this), overBody(*this, 10));
@@ -208,9 +228,13 @@ void VU5UnitLayer::fireTearFocusSmokeAnimate(float delay) {
                                    act::removeSelf()));
 }
 
-void VU5UnitLayer::showScaryEffect() { showOmen(*this, scarySprite, "scaryEffect.png"); }
+void VU5UnitLayer::showScaryEffect() {
+    showOmen(*this, scarySprite, "scaryEffect.png");
+}
 
-void VU5UnitLayer::hideScaryEffect() { discard(scarySprite); }
+void VU5UnitLayer::hideScaryEffect() {
+    discard(scarySprite);
+}
 
 float VU5UnitLayer::marquipsFireScaryAnimate() {
     const float seconds = 1.1f / gameSpeed();

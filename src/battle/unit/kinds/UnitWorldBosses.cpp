@@ -23,8 +23,8 @@ Point hitBoxOffset(int index) {
 }
 
 void leaveAfterimage(const VU5UnitLayer& fenrir) {
-    Sprite* shade = attach(*fenrir.battle()->mapNode, make<Sprite>(fenrir.image->getSpriteFrame()),
-                           fenrir.getPosition(), fenrir.getLocalZOrder() - 100, BottomAnchor);
+    Sprite* shade = attachNode(*fenrir.battle()->mapNode, make<Sprite>(fenrir.image->getSpriteFrame()),
+                               fenrir.getPosition(), fenrir.getLocalZOrder() - 100, BottomAnchor);
     shade->setOpacity(150);
     shade->setFlippedX(fenrir.isFlipped());
     shade->setColor({44, 132, 232});
@@ -70,15 +70,21 @@ void VU5UnitLayer::ResetChimeraPosition() {
     }
 }
 
-bool VU5UnitLayer::isReadyToDragonCurse() const { return isDue(*this, curseCount, curseLimit); }
+bool VU5UnitLayer::isReadyToDragonCurse() const {
+    return isDue(*this, curseCount, curseLimit);
+}
 
-bool VU5UnitLayer::isReadyToDragonRing() const { return isDue(*this, ringCount, ringLimit); }
+bool VU5UnitLayer::isReadyToDragonRing() const {
+    return isDue(*this, ringCount, ringLimit);
+}
 
 bool VU5UnitLayer::isReadyToSnakeSleep() const {
     return !cantAction() && snakeSleepCount >= randomSource().between(1000, 2000);
 }
 
-bool VU5UnitLayer::isReadyToChimeraInvincible() const { return isDue(*this, invincibleCount, invincibleLimit); }
+bool VU5UnitLayer::isReadyToChimeraInvincible() const {
+    return isDue(*this, invincibleCount, invincibleLimit);
+}
 
 // ---- Fenrir
 
