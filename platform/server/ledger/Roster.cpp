@@ -52,8 +52,14 @@ void Roster::unlock(int unitType, int level) {
     if (owns(unitType))
         return;
     stored["lev"] = level;
+    stored["skill"] = innateSkills(unitType);
     if (unitType == ::unit::DragonKnight && dragon(WhiteDragon)["lev"].toInt() == 0)
         news[unitType]["whitedragon"] = hatch(WhiteDragon);
+}
+
+Json Roster::innateSkills(int unitType) {
+    const bool skilled = isBetween(unitType, ::unit::HeavySwordman, ::unit::Bard) || unitType >= ::unit::FirstHero;
+    return skilled ? Json{{"1", 1}, {"100", 1}} : Json::object();
 }
 
 void Roster::unlockList(std::string_view entries) {

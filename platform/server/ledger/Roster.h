@@ -23,6 +23,8 @@ public:
     Json& unit(int unitType) const;
     /// Unlocks a unit; one that is owned keeps its level.
     void unlock(int unitType, int level = 1);
+    /// The skills that a unit knows from the start: an advanced tower or a hero its first and its ultimate one.
+    static Json innateSkills(int unitType);
     /// Unlocks "type:level" entries joined by commas.
     void unlockList(std::string_view entries);
     /// Gives a hero a skin, which is kept for it if it is not owned yet. Returns the reply's "skininfo".

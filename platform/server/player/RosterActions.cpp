@@ -67,9 +67,9 @@ Json clearSkills(Call& call) {
     Ledger ledger{call.role()};
     const int type = call.integer("hero_id");
     Json& unit = ledger.roster.unit(type);
-    require(!unit["skill"].empty(), error::NothingToReset);
+    require(unit["skill"].dump() != Roster::innateSkills(type).dump(), error::NothingToReset);
     ledger.chargeNamed(call);
-    unit["skill"] = Json::object();
+    unit["skill"] = Roster::innateSkills(type);
     if (const int books = std::exchange(booksSpentOn(call.role(), type), 0).toInt(); books > 0)
         ledger.bag.add({.id = item::TrainingBook, .amount = books});
     return {{"hero", unit}, {"attr", ledger.wallet.attr()}, {"res", ledger.bag.added()}};

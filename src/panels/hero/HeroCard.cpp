@@ -107,6 +107,7 @@ void VU5HeroPanel::showFigure() {
     heroUnit->turnTo(currentRole);
     heroUnit->setPower(record.getGrade());
     heroUnit->setLevel(record.getLevel());
+    heroUnit->useFirmHp = heroUnit->useFirmDemage = false; // reckoned anew for this level and grade
     heroUnit->equipManager.cleanEffects();
     heroUnit->equipManager.setEquips(record.armory.getCurrentEquips(), currentRole, heroUnit->getGiftLevel());
     heroUnit->initExValue();

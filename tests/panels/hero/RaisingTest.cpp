@@ -2,6 +2,7 @@
 #include "framework/ShowWindowNotificationData.h"
 #include "model/player/VU5BagInfo.h"
 #include "model/roster/VU5TowerInfo.h"
+#include "model/unit/VU5UnitModel.h"
 #include "panels/dragon/DragonMeal.h"
 #include "panels/dragon/VU5DragonPanel.h"
 #include "panels/hero/RaisingRules.h"
@@ -80,7 +81,9 @@ TEST(HeroPanel, UniversalStonesMakeUpForALevel) {
     ASSERT_TRUE(game.taps({"heroBtn", "heroPanelBtn6", "unitCard0", "giftBtn"}));
     ASSERT_TRUE(game.taps({"unlock", "yesBtn"}));
     game.wait(5);
+    const int newHp = global().getModel(unit::LightBlade)->getModelHP(2, 0);
     ASSERT_TRUE(game.taps({"noButton"}));
+    EXPECT_TRUE(game.run(fmt::format("expect visible \"{}\"", newHp)));
 
     game.comeBack();
     EXPECT_EQ(towerInfo().getTowerLevel(unit::LightBlade), 2);
@@ -107,6 +110,32 @@ TEST(HeroPanel, DiamondsUnlockAMiddleTower) {
     ASSERT_TRUE(game.run("wait 5\n tap 568 320\n wait 1\n expect hidden unlockBtn"));
     EXPECT_EQ(towerInfo().getTowerLevel(unit::Knight), 1);
     EXPECT_EQ(playerInfo().getDiamond(), 0);
+}
+
+TEST(HeroPanel, ASkinStaysOn) {
+    Trainer game{{}};
+    game.withLedger([](server::Ledger& ledger) { ledger.roster.addSkin(unit::LightBlade, 1); });
+    towerInfo().getTowerStruct(unit::LightBlade)->setSkins({1});
+    ASSERT_TRUE(game.taps({"heroBtn", "heroPanelBtn6", "unitCard0", "skinBtn", "wearBtn"}));
+
+    game.comeBack();
+    EXPECT_EQ(towerInfo().getTowerStruct(unit::LightBlade)->getNowSkin(), 1);
+}
+
+TEST(HeroPanel, ShowsEveryUnitWithoutADefect) {
+    Trainer game{{}};
+    ASSERT_TRUE(game.taps({"heroBtn"}));
+    for (int tab = 0; tab < 6; ++tab) {
+        const std::vector<int> units = VU5HeroPanel::getIdentityArray(tab, 0);
+        for (int place = 0; place < std::ssize(units); ++place) {
+            if (!VU5TowerInfo::canUseInThisVersion(units[place]) || units[place] < 0)
+                continue;
+            std::string script = fmt::format("tap heroPanelBtn{}\n tap unitCard{}\n", tab + 1, place);
+            if (VU5TowerInfo::getTowerType(units[place]) >= towerType::Advanced)
+                script += "tap introduceBtn\n wait 0.2\n tap skillBar\n tap giftBtn\n";
+            ASSERT_TRUE(game.run(script + "tap closeBtn")) << units[place];
+        }
+    }
 }
 
 TEST(HeroPanel, TheTutorialRaisesTheFirstHero) {
