@@ -178,7 +178,6 @@ int soleBossOfStage(const VU5BattleLayer& battle) {
 }
 
 void crownForStage(VU5BattleLayer& battle, VU5UnitLayer* monster, const VU5Wave& wave) {
-    constexpr int PrisonersText = 742;
     constexpr int MachineSquadText = 332;
     constexpr float LessonBossSpeed = 20;
     if (isAt(battle, chapters::Bandits, 1) && monster->isType(unit::SkeletonRogue))
@@ -189,7 +188,7 @@ void crownForStage(VU5BattleLayer& battle, VU5UnitLayer* monster, const VU5Wave&
     } else if (isAt(battle, chapters::Bandits, 2)) {
         if (!monster->isType(unit::LoneSkeletonPrisoner, unit::SkeletonPrisoner))
             return;
-        crown(battle, monster, 5, allText(PrisonersText));
+        crown(battle, monster, 5, monster->model.name);
         monster->speedOverride = LessonBossSpeed;
         monster->setPower(monster->getPower() * 2);
     } else if (const int soleBoss = soleBossOfStage(battle); soleBoss != unit::None) {

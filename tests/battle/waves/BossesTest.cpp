@@ -57,8 +57,8 @@ const BossStage bossStages[] = {
     {"ArcDemon", chapters::Fog, 11, unit::ArcDemon},
     {"Captain", chapters::Pirates, 8, unit::Captain},
     {"Octopus", chapters::Pirates, 11, unit::Octopus},
-    {"NagaKing", chapters::Sea, 11, unit::NagaKing},
-    {"SpiderQueen", chapters::Spiders, 11, unit::SpiderQueen},
+    {"NagaKing", chapters::Sea, 11, unit::NagaKing, 5},
+    {"SpiderQueen", chapters::Spiders, 11, unit::SpiderQueen, 13},
     {"FrostGoddess", chapters::Frost, 11, unit::FrostGoddess},
     {"Billy", chapters::Demons, 11, unit::BillyTheLord, 1},
     {"Devil", chapters::Ghosts, 11, unit::Devil},
@@ -91,8 +91,6 @@ TEST_P(StoryBoss, ComesFightsAndIsBeaten) {
     ASSERT_TRUE(fightUntil([&] { return hasBoss(battle, plan.boss); }));
     playOn(battle, 6);
     EXPECT_FALSE(battle->battleOver) << "the battle waits for its boss";
-    if (const char* folder = std::getenv("SHOTS"))
-        battle.game.run(formatText("screenshot %s/%s.png", folder, plan.name));
 
     ASSERT_TRUE(fightUntil([&] { return battle->battleOver; }));
     EXPECT_GT(battle->getHP(), 0);

@@ -26,7 +26,7 @@ void killAll(TestBattle& battle) {
 
 } // namespace
 
-TEST(Waves, ReleaseOneMonsterEveryEighteenTicks) {
+TEST(WaveFlow, ReleaseOneMonsterEveryEighteenTicks) {
     for (const auto& [speed, period] : {std::pair{1, 1.8}, {2, 0.9}, {3, 0.6}}) {
         TestBattle battle;
         script(battle, "骷髅战士 4 数量:3");
@@ -40,7 +40,7 @@ TEST(Waves, ReleaseOneMonsterEveryEighteenTicks) {
     }
 }
 
-TEST(Waves, NextIsOfferedAtSixMonstersAndTheLastMustBeWipedOut) {
+TEST(WaveFlow, NextIsOfferedAtSixMonstersAndTheLastMustBeWipedOut) {
     TestBattle battle;
     script(battle, "骷髅战士 4 数量:7\n骷髅战士 4 数量:1");
     battle.callWave();
@@ -63,7 +63,7 @@ TEST(Waves, NextIsOfferedAtSixMonstersAndTheLastMustBeWipedOut) {
     EXPECT_TRUE(battle->battleOver);
 }
 
-TEST(Waves, EarlyCallPaysByWhatIsLeftOfTheCountdown) {
+TEST(WaveFlow, EarlyCallPaysByWhatIsLeftOfTheCountdown) {
     TestBattle battle;
     script(battle, "骷髅战士 4\n骷髅战士 4\n骷髅战士 4\n骷髅战士 4\n骷髅战士 4");
     battle.callWave();
@@ -84,7 +84,7 @@ TEST(Waves, EarlyCallPaysByWhatIsLeftOfTheCountdown) {
     EXPECT_TRUE(battle->waveTags.empty()) << "there is no sixth wave";
 }
 
-TEST(Waves, TagWarnsUntilThereIsATowerThatReveals) {
+TEST(WaveFlow, TagWarnsUntilThereIsATowerThatReveals) {
     TestBattle battle;
     script(battle, "扒手 4");
     battle.wait(0.2);
@@ -96,7 +96,7 @@ TEST(Waves, TagWarnsUntilThereIsATowerThatReveals) {
     EXPECT_FALSE(tag.lackSign->isVisible());
 }
 
-TEST(Waves, ExtraWavesComeOneAfterTheOther) {
+TEST(WaveFlow, ExtraWavesComeOneAfterTheOther) {
     TestBattle battle;
     battle->waveManager->addOneWaveMonster(4, unit::Cateran, 1, 0);
     battle->waveManager->addOneWaveMonster(4, unit::Gang, 1, 0);
