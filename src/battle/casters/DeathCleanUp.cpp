@@ -90,7 +90,6 @@ private:
     void settleBossFight() {
         if ((unit.foreverWaveBoss || unit.isType(unit::NagaPrince)) && battle.waveManager)
             battle.waveManager->stop();
-        forget(battle.currentBoss, unit);
         if (unit.isAbilityLeader)
             hideBossBar();
         if (!unit.isBoss)

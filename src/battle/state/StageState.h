@@ -101,7 +101,6 @@ struct StageBosses {
     bool bossWaveActive = false; ///< the next wave waits for a boss to die
     UnitLinks bossGroup;         ///< share one boss bar
     long long bossGroupHpMax = 0;
-    Weak<VU5UnitLayer> currentBoss;
     bool wormFlag = false; ///< a big boss is on the field
     bool wormDead = false; ///< a boss arena: archers and mages reach further
 

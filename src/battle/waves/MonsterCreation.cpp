@@ -255,10 +255,7 @@ void setUpKind(VU5BattleLayer& battle, VU5UnitLayer* monster) {
         battle.wormFlag = true;
         monster->isBoss &= !battle.stageEndless;
         break;
-    case unit::SlimeKing:
-        battle.currentBoss = monster;
-        battle.slimeBegin(monster->getPower() / 10);
-        [[fallthrough]];
+    case unit::SlimeKing: battle.slimeBegin(monster->getPower() / 10); [[fallthrough]];
     case unit::TreeBoss: battle.bossWaveActive |= battle.stageEndless; break;
     }
 }

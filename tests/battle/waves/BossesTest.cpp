@@ -1,3 +1,4 @@
+#include "battle/ball/VU5Ball.h"
 #include "battle/input/ControlSteps.h"
 #include "battle/waves/VU5WaveManager.h"
 #include "scenes/guide/VU5GuideEngine.h"
@@ -31,8 +32,11 @@ void playOn(TestBattle& battle, double seconds) {
 /// Deals a deadly hit to all that towers could aim at, or that the player could pick for them.
 void strikeEverything(TestBattle& battle) {
     for (VU5UnitLayer* monster : battle->enemySide->units) {
-        if (!monster->untouchable && !monster->isDead())
-            monster->getRealUnit()->demage(100'000'000);
+        if (!monster->untouchable && !monster->isDead()) {
+            VU5Ball* hit = battle->fireBallOnUnit(10'000'000, monster->getUnitCenter(), OwnSide);
+            hit->target = monster;
+            hit->hitsOnlyTarget = true;
+        }
     }
 }
 

@@ -15,8 +15,9 @@ void script(TestBattle& battle, std::string_view rows) {
     battle->addWaveTag();
 }
 
-UnitList& monsters(TestBattle& battle) {
-    return battle->enemySide->units;
+/// Without the pillar that stands on the stage.
+UnitList monsters(TestBattle& battle) {
+    return battle->enemySide->units.filter([](const VU5UnitLayer* enemy) { return !enemy->isType(unit::MatrixStone); });
 }
 
 void killAll(TestBattle& battle) {

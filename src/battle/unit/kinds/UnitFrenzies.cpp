@@ -66,7 +66,7 @@ void VU5UnitLayer::berserkAnimate() {
 void VU5UnitLayer::berserkThread() {
     berserkStarting = false;
     berserking = true;
-    berserkTime = getBerserkCount();
+    berserkTime = getBerserkCount() + std::exchange(berserkExtension, 0);
     setShown(actionFlame, true);
 }
 
