@@ -93,6 +93,8 @@ Mode moveCloud(Battle& battle, const Tap& tap) {
 }
 
 void fireUpFurnace(VU5UnitLayer& furnace, const VU5UnitLayer& craftsman) {
+    constexpr float BurnTicks = 20;
+    furnace.furnaceBurnDuration = BurnTicks;
     furnace.currentField->schedule(&VU5Field::eventThread, 0.1f);
     if (const VU5Skill* plan = craftsman.getSkill(skill::Furnace)) {
         furnace.furnaceDemage = craftsman.getDemageBasic() * (static_cast<float>(plan->getNumber1()) / 100);

@@ -37,7 +37,6 @@ TEST(Handbook, RaisesACardForGoldAndPages) {
     ASSERT_TRUE(game.run(R"(
         wait 0.5
         tap cards/cell1
-        screenshot /tmp/libcards.png
         tap upgradeButton
         tap upgradePanel/confirm
         wait 0.5

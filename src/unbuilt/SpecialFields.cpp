@@ -1,6 +1,0 @@
-#include "battle/VU5BattleLayer.h"
-#include "unbuilt/Unbuilt.h"
-
-void VU5BattleLayer::initSpecialFields() {
-    unbuilt();
-}
