@@ -43,6 +43,9 @@ public:
     VU5BattleLayer& operator*() const { return *currentBattle(); }
     VU5Field& cell(GridPos place) const { return *currentBattle()->getField(place); }
 
+    /// Takes the props that the map puts among the enemies off their list, for a test that counts monsters.
+    void forgetProps() const { currentBattle()->enemySide->units.clear(); }
+
     /// Builds a tower for free, on any cell. This starts the fight, though no wave is called.
     VU5UnitLayer* placeTower(int type, GridPos place, bool side = OwnSide);
     /// A monster that walks the first path from its entrance.

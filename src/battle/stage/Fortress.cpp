@@ -156,7 +156,8 @@ void VU5BattleLayer::smallDoor() {
 
 void VU5BattleLayer::ironDoorSoundBegin() {
     ironDoorSoundEnd();
-    ironDoorSoundId = VU5Sound::play("ironDoor");
+    if (global().effectsOn)
+        ironDoorSoundId = VU5Sound::play("ironDoor");
 }
 
 void VU5BattleLayer::ironDoorSoundEnd() {

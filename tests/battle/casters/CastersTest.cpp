@@ -63,6 +63,7 @@ TEST(DevilStone, LandsInsideTheMap) {
 
 TEST(TreeBoss, GrowsItsSaplingsBesideItEvenOnAShortStretch) {
     TestBattle battle;
+    battle.forgetProps();
     VU5UnitLayer* boss = battle.standMonster(unit::TreeBoss, {500, 300});
     boss->path = {{500, 300}, {550, 350}};
     battle->treeBossMagic(boss);

@@ -65,6 +65,7 @@ TEST(Detection, ABlastRingMakesRoomForAnotherOnceItHasGoneOff) {
 
 TEST(Detection, AKilledMonsterLeavesTheBattleAndIsFreed) {
     CombatRange battle;
+    battle.forgetProps();
     const Weak<VU5UnitLayer> monster = battle.dummy();
     battle.ballOn(monster, 2 * CombatRange::DummyHp);
     battle.wait(0.02);
@@ -80,6 +81,7 @@ TEST(Detection, TheLastLifeIsOfferedBackOnlyForSmallFry) {
     } cases[] = {{1, 1, true}, {1, 2, true}, {2, 1, false}};
     for (const auto& [lifeCost, arrivals, offered] : cases) {
         CombatRange battle;
+        battle.forgetProps();
         battle->setHP(1);
         battle->toolBonusCounts[tool::Revive] = 1;
         for (int count = 0; count < arrivals; ++count) {

@@ -30,7 +30,6 @@ public:
 
     VU5BattleLayer& beginRun() {
         VU5BattleLayer& battle = descend();
-        run("screenshot /tmp/roles.png");
         for (const std::vector<int>& offer : battle.roleChoices)
             EXPECT_TRUE(run(fmt::format("tap role{}\n tap confirmButton", offer[1])));
         return battle;
@@ -50,7 +49,7 @@ TEST(Dungeon, ARunIsResumedAsItWasSaved) {
     const int gold = first.getGold();
     first.setWave(7); // saved while it is being fought
     first.HTTP_SEND_DungeonSave();
-    game.run("wait 1\n screenshot /tmp/hand.png");
+    game.run("wait 1");
 
     game.restart();
     game.signIn();
@@ -93,9 +92,9 @@ TEST(Dungeon, AnEventOffersOnlyWhatTheHandAllows) {
 
     battle.operationLayer->setVisible(true);
     battle.operationLayer->updateChooseCards();
-    ASSERT_TRUE(game.run("tap offeredCard2\n screenshot /tmp/offer.png"));
+    ASSERT_TRUE(game.run("tap offeredCard2"));
     battle.operationLayer->updateEvents();
-    ASSERT_TRUE(game.run("screenshot /tmp/event.png\n tap option0\n tap confirmButton\n expect hidden confirmButton"));
+    ASSERT_TRUE(game.run("tap option0\n tap confirmButton\n expect hidden confirmButton"));
     EXPECT_EQ(std::ranges::count(battle.eventsUsed, 1), 1);
 }
 

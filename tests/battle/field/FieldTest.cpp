@@ -35,6 +35,7 @@ TEST(BattleSide, TouchingCellsUnite) {
 
 TEST(BattleSide, TheFrontLineIsHeldByRealUnitsAndAfterImages) {
     TestBattle battle;
+    battle.forgetProps();
     VU5BattleData& side = *battle->enemySide;
     EXPECT_EQ(side.getLeftFrontLine(), 8);
     EXPECT_EQ(side.getRightFrontLine(), 3);

@@ -24,7 +24,7 @@ TEST(StageResult, AFirstPerfectClearIsPaidOnceAndKept) {
     battle.win();
     battle.lose(); // too late
     ASSERT_TRUE(game.run(
-        "wait 3\n screenshot /tmp/win.png\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
+        "wait 3\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
     EXPECT_EQ(game.requests("s_pass").size(), 1u);
     const int paid = battle.resultPanel->getData().diamond;
     EXPECT_GT(paid, 0);
@@ -44,7 +44,7 @@ TEST(StageResult, ALossCostsHalfTheFoodAndCanBeTriedAgain) {
     const int food = playerInfo().getFood();
     game.fightStage(0, 8).lose();
     ASSERT_TRUE(game.run(
-        "wait 1\n screenshot /tmp/lose.png\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
+        "wait 1\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
     EXPECT_EQ(playerInfo().getFood(), food - 3);
     EXPECT_FALSE(chapterInfo().isPass(difficulties::Normal, 0, 8));
     EXPECT_FALSE(currentBattle()->battleOver);
@@ -80,7 +80,7 @@ TEST(EndlessResult, TheWaveReachedRanksInTheRunningRound) {
     battle.setWave(17);
     battle.lose();
     ASSERT_TRUE(game.run(
-        "wait 2\n screenshot /tmp/endless.png\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
+        "wait 2\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
     game.server().withWorld([](server::World& world) {
         EXPECT_EQ(server::Ranking::ofEndlessRound(world, server::endlessRound(world)).scoreOf(*world.roles().front()),
                   17);
@@ -103,9 +103,8 @@ TEST(AutomaticFight, TheLinesCloseUpAndTheStrongerTeamIsLeft) {
              fillTeam(EnemySide, {{7, unit::Guard}}, 1);
          }}};
     ASSERT_TRUE(battle.waitUntil([&] { return battle->pvpFrontColumn == 7; }, 3));
-    battle.game.run("wait 3\n screenshot /tmp/pvp.png");
+    battle.game.run("wait 3");
     ASSERT_TRUE(battle.waitUntil([&] { return battle->statisticsLayer != nullptr; }, 100));
-    battle.game.run("screenshot /tmp/stats.png");
     EXPECT_TRUE(battle->isNoOneLive(battle->enemySide));
     EXPECT_GT(battle->getSTAValue(battle->ownSide->teamUnits[1], 0), 0);
 }

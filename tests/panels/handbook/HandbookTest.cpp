@@ -14,8 +14,6 @@ TEST(Handbook, DescribesEveryEntryOfEveryTab) {
         ASSERT_TRUE(game.run(fmt::format("tap {}Tab", tab)));
         for (int page = 0; page < pages; ++page) {
             for (int cell = 1; game.run(fmt::format("tap {}/cell{}", grid, cell)); ++cell) {
-                if (page == 0 && cell == 2)
-                    game.run(fmt::format("screenshot /tmp/lib{}.png", tab));
                 game.run("tap tipPicturePanel");
             }
             ASSERT_TRUE(game.run("tap nextPage"));
