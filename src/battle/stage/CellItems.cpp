@@ -23,10 +23,14 @@ constexpr struct ItemLook {
     int behind;
     bool blocks = true;
 } looks[] = {
-    {cellItem::Temple, "recoverTemple.png", 40, 25},    {cellItem::WoodChest, "woodChest1.png", 40, 15},
-    {cellItem::GoldenChest, "goldenChest1.png", 40, 15}, {cellItem::Jail, "jail1.png", 48, 15},
-    {cellItem::StoneMatrix, "stoneMatrix2.png", 18, 0, false}, {cellItem::WindAltar, "windAltar.png", 20, 1},
-    {cellItem::MarsStatue, "marsStatue.png", 50, 1},    {cellItem::WatcherCamp, "watcherCamp.png", 40, 30, false},
+    {cellItem::Temple, "recoverTemple.png", 40, 25},
+    {cellItem::WoodChest, "woodChest1.png", 40, 15},
+    {cellItem::GoldenChest, "goldenChest1.png", 40, 15},
+    {cellItem::Jail, "jail1.png", 48, 15},
+    {cellItem::StoneMatrix, "stoneMatrix2.png", 18, 0, false},
+    {cellItem::WindAltar, "windAltar.png", 20, 1},
+    {cellItem::MarsStatue, "marsStatue.png", 50, 1},
+    {cellItem::WatcherCamp, "watcherCamp.png", 40, 30, false},
 };
 
 constexpr struct {
@@ -38,7 +42,8 @@ constexpr struct {
 constexpr struct {
     GridPos place;
     int price, gold, keys;
-} woodChests[] = {{{14, 1}, 5, 700, 0}, {{13, 1}, 3, 500, 0}, {{15, 2}, 0, 200, 0}, {{14, 2}, 5, 0, 0}, {{13, 2}, 0, 0, 5}};
+} woodChests[] = {
+    {{14, 1}, 5, 700, 0}, {{13, 1}, 3, 500, 0}, {{15, 2}, 0, 200, 0}, {{14, 2}, 5, 0, 0}, {{13, 2}, 0, 0, 5}};
 
 void takeOff(Weak<Sprite>& sprite) {
     if (sprite)
@@ -52,10 +57,12 @@ void dressAltar(VU5BattleLayer& battle, VU5Field& cell) {
     cell.itemImage = battle.addMapSprite("shadow.png", foot + Point{0, 10});
     cell.itemImage->setScale(0.7f);
     cell.itemImage->setScaleX(1.2f);
-    battle.addMapSprite("storm1.png", foot + Point{0, 20}, order + 1, FootAnchor)->runAction(act::repeatForever(frames("storm", 1, 5, 0.5f)));
+    battle.addMapSprite("storm1.png", foot + Point{0, 20}, order + 1, FootAnchor)
+        ->runAction(act::repeatForever(frames("storm", 1, 5, 0.5f)));
     for (const auto& [picture, side] : {std::pair{"windAltarStone1.png", -1.f}, {"windAltarStone2.png", 1.f}})
         battle.addMapSprite(picture, foot + Point{40 * side, 92}, order)
-            ->runAction(act::repeatForever(act::sequence(act::moveBy(2, {0, -7 * side}), act::moveBy(2, {0, 7 * side}))));
+            ->runAction(
+                act::repeatForever(act::sequence(act::moveBy(2, {0, -7 * side}), act::moveBy(2, {0, 7 * side}))));
 }
 
 void giveEyes(VU5Field& cell) {
@@ -75,7 +82,8 @@ VU5UnitLayer* enemyOn(const VU5Field& cell, Test test) {
 }
 
 void captureInTemple(VU5Field& temple) {
-    VU5UnitLayer* caught = enemyOn(temple, [](const VU5UnitLayer& enemy) { return enemy.isHumanShape() && !enemy.isType(unit::SkeletonKing); });
+    VU5UnitLayer* caught = enemyOn(
+        temple, [](const VU5UnitLayer& enemy) { return enemy.isHumanShape() && !enemy.isType(unit::SkeletonKing); });
     if (!caught)
         return;
     temple.closeDoor();
@@ -87,12 +95,14 @@ void captureInTemple(VU5Field& temple) {
     caught->kingRebirths = 0;
     temple.recoverUnitType = caught->getType();
     temple.schedule(&VU5Field::recoverThread, 0.1f);
-    if (VU5BattleLayer& battle = *currentBattle(); battle.isTeachBattle && battle.isStage(chapters::Bandits, 4, difficulties::Normal) && caught->spawnWave == 3)
+    if (VU5BattleLayer& battle = *currentBattle();
+        battle.isTeachBattle && battle.isStage(chapters::Bandits, 4, difficulties::Normal) && caught->spawnWave == 3)
         battle.holdForLesson(lesson::TipPicture, TemplePicture, 0.5f);
 }
 
 void feedFurnace(VU5Field& cell, VU5UnitLayer& furnace) {
-    VU5UnitLayer* fuel = enemyOn(cell, [&](const VU5UnitLayer& enemy) { return !enemy.isBoss && !furnace.furnaceVictims.contains(&enemy); });
+    VU5UnitLayer* fuel = enemyOn(
+        cell, [&](const VU5UnitLayer& enemy) { return !enemy.isBoss && !furnace.furnaceVictims.contains(&enemy); });
     if (!fuel)
         return;
     cell.isBurning = true;
@@ -143,13 +153,15 @@ void VU5Field::addItem(int kind, VU5BattleLayer* battle) {
     if (const ItemLook* look = findRow(looks, &ItemLook::kind, kind)) {
         cleanItem();
         const Point foot = getCenter() + Point{0, -look->drop};
-        itemSprite = battle->addMapSprite(look->picture, foot, VU5BattleLayer::calZorder(foot) - look->behind, FootAnchor);
+        itemSprite =
+            battle->addMapSprite(look->picture, foot, VU5BattleLayer::calZorder(foot) - look->behind, FootAnchor);
         canBuild &= !look->blocks;
     }
     itemType = kind;
     switch (kind) {
     case cellItem::Temple:
-        doorSprite = battle->addMapSprite("templeStone1.png", itemSprite->getPosition() + Point{0, 70}, itemSprite->getLocalZOrder() + 1);
+        doorSprite = battle->addMapSprite("templeStone1.png", itemSprite->getPosition() + Point{0, 70},
+                                          itemSprite->getLocalZOrder() + 1);
         schedule(&VU5Field::eventThread, 0.1f);
         break;
     case cellItem::StoneMatrix: // lies flat
@@ -184,7 +196,8 @@ void VU5Field::closeDoor() {
 void VU5Field::showTempleLight() {
     if (templeLight || !itemSprite)
         return;
-    templeLight = currentBattle()->addMapSprite("templeLight1.png", itemSprite->getPosition() + Point{0, 30}, itemSprite->getLocalZOrder() + 1);
+    templeLight = currentBattle()->addMapSprite("templeLight1.png", itemSprite->getPosition() + Point{0, 30},
+                                                itemSprite->getLocalZOrder() + 1);
     templeLight->runAction(act::repeatForever(frames("templeLight", 1, 7, 0.45f)));
 }
 
@@ -254,7 +267,8 @@ void VU5Field::lightThread() {
         return;
     lightTowers.clear();
     for (VU5UnitLayer* unit : battle->ownSide->units)
-        if (unit->isType(unit::Seer, unit::Sage) && !unit->isDead() && !unit->tired && getCenter().distance(unit->getCenter()) <= unit->getAttackRange())
+        if (unit->isType(unit::Seer, unit::Sage) && !unit->isDead() && !unit->tired &&
+            getCenter().distance(unit->getCenter()) <= unit->getAttackRange())
             lightTowers.add(unit);
     stoneLit = !lightTowers.empty();
     if (secretSpriteA)

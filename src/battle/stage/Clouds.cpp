@@ -28,7 +28,8 @@ int bramblePower(const VU5BattleLayer& battle, int kind) {
 }
 
 bool knowsNoNight(const VU5BattleLayer& battle) {
-    const bool firstChapter = battle.chapter == chapters::Bandits && (battle.mode == battleMode::Story || battle.stageEndless);
+    const bool firstChapter =
+        battle.chapter == chapters::Bandits && (battle.mode == battleMode::Story || battle.stageEndless);
     return firstChapter || battle.arenaStage || battle.mapId == BanquetMap || battle.mode == battleMode::Dungeon ||
            (battle.mode == battleMode::WorldBoss && battle.worldBossType == worldBoss::Fenrir);
 }
@@ -59,7 +60,8 @@ void VU5BattleLayer::moveCloud(VU5Field* from, VU5Field* to, VU5UnitLayer* caste
         return;
     setUnderCloud(*this, from, *caster, false);
     side.cloudDrifting = true;
-    side.cloudImage->runAction(act::sequence(act::fadeOut(scaled(0.6f)), act::place(to->getCenter()), act::fadeTo(scaled(1), CloudOpacity),
+    side.cloudImage->runAction(act::sequence(act::fadeOut(scaled(0.6f)), act::place(to->getCenter()),
+                                             act::fadeTo(scaled(1), CloudOpacity),
                                              [this, &side, to, mover = Weak<VU5UnitLayer>{caster}] {
                                                  side.cloudDrifting = false;
                                                  side.cloudField = to;
@@ -84,7 +86,8 @@ void VU5BattleLayer::initBramble() {
     for (VU5Field* cell : getFields({{0, 2}, {1, 1}, {2, 1}, {2, 5}, {3, 3}, {4, 1}, {5, 5}, {7, 1}, {7, 4}, {8, 3}}))
         cell->addBramble(Big, this);
     for (VU5Field* cell : fields) {
-        const bool keptClear = cell->getGridPos() == GridPos{0, 0} || (isOneOf(cell->col, 5, 6) && isOneOf(cell->row, 2, 3));
+        const bool keptClear =
+            cell->getGridPos() == GridPos{0, 0} || (isOneOf(cell->col, 5, 6) && isOneOf(cell->row, 2, 3));
         if (cell->canBuild && !keptClear)
             cell->addBramble(randomSource().between(Thin, Thick), this);
     }
@@ -95,7 +98,8 @@ void VU5Field::addBramble(int kind, VU5BattleLayer* battle) {
     const Point foot = getUnitPosition();
     VU5UnitLayer* bramble = makeMonster(unit::Blank, bramblePower(*battle, kind));
     bramble->setPosition(foot);
-    bramble->brambleSprite = battle->addMapSprite(fmt::format("scenery27_{}.png", kind), foot, VU5BattleLayer::calZorder(foot), FootAnchor);
+    bramble->brambleSprite =
+        battle->addMapSprite(fmt::format("scenery27_{}.png", kind), foot, VU5BattleLayer::calZorder(foot), FootAnchor);
     battle->enlist(bramble, VU5BattleLayer::calZorder(foot) + 1);
     bramble->currentField = this;
     bramble->onBramble = true;
@@ -126,6 +130,7 @@ void VU5BattleLayer::setNightMap() {
 
     nightImage = addMapSprite("nightMap.png", {morning ? -95.f : -100.f, -86}, 50, {morning ? 0.f : 1.f, 0});
     const Point target{static_cast<float>(CellSize * edge + (morning ? -95 : 100)), -86};
-    nightImage->runAction(act::sequence(act::moveTo(2, target), act::delay(0.3f), act::fadeOut(0.8f), act::hide(),
-                                        [this] { fadeInGrids(); }, act::delay(1), [this] { teachNight(*this); }));
+    nightImage->runAction(act::sequence(
+        act::moveTo(2, target), act::delay(0.3f), act::fadeOut(0.8f), act::hide(), [this] { fadeInGrids(); },
+        act::delay(1), [this] { teachNight(*this); }));
 }

@@ -113,7 +113,8 @@ void VU5BattleLayer::addFog() {
 }
 
 void VU5Field::addFog(VU5BattleLayer* battle) {
-    fogSprite = battle->addMapSprite(fmt::format("fog{}.png", randomSource().between(1, 3)), getCenter(), mapOrder::Fog);
+    fogSprite =
+        battle->addMapSprite(fmt::format("fog{}.png", randomSource().between(1, 3)), getCenter(), mapOrder::Fog);
     fogSprite->setOpacity(200);
     battle->fogSprites.add(fogSprite);
     isFogged = true;

@@ -53,7 +53,7 @@ void retireGunners(VU5BattleLayer& battle) {
 
 /// Their first shots come one after the other.
 void wakeGunners(VU5BattleLayer& battle) {
-    for (int headStart = 800; VU5UnitLayer* gunner : battle.ironDoorParts) {
+    for (int headStart = 800; VU5UnitLayer * gunner : battle.ironDoorParts) {
         gunner->actionCount = std::exchange(headStart, headStart - 200);
         gunner->concealed = gunner->stunned = false;
     }
@@ -108,7 +108,8 @@ void VU5BattleLayer::initChapter2Boss() {
     bossMissileSprite = addMirrored(*this, "ceiling.png", Top, body - 5, {1, 1});
     chapter2BossRef = addMapSprite("chimney1.png", {322, 750}, body + 5, {1, 0});
     chapter2BossSprite = addMirrored(*this, "chimney1.png", {975, 750}, body + 5, {0, 0});
-    bossParts = {ironDoorNode, leftGate, rightGate, bossMissileImage, bossMissileSprite, chapter2BossRef, chapter2BossSprite};
+    bossParts = {ironDoorNode,      leftGate,        rightGate,         bossMissileImage,
+                 bossMissileSprite, chapter2BossRef, chapter2BossSprite};
     for (Sprite* chimney : {chapter2BossRef, chapter2BossSprite})
         chimney->runAction(act::repeatForever(frames("chimney", 1, 6, 0.5f)));
 }

@@ -85,7 +85,8 @@ void VU5BattleLayer::temperatureThread() {
         setTemperature(std::max(getTemperature() - 1, temperatureMin));
 
     const int degrees = getTemperature();
-    if (degrees == SecretCold && isStage(chapters::Frost, chapters::LastStage, difficulties::Normal) && isSecretOpen(DeepColdSecret))
+    if (degrees == SecretCold && isStage(chapters::Frost, chapters::LastStage, difficulties::Normal) &&
+        isSecretOpen(DeepColdSecret))
         awardSecret(*this, DeepColdSecret, item::FrostEgg, getContentSize().centre());
     if (degrees < 0 && comesRound(temperatureTime2, 150, getShift()))
         for (VU5UnitLayer* unit : ownSide->units)
@@ -107,7 +108,8 @@ void VU5BattleLayer::splitGround(VU5UnitLayer* unit) {
     if (!cell || cell->isPit)
         return;
     addMapSprite("splitGroundEffect1.png", place, calZorder(place) - 10)
-        ->runAction(act::sequence(waves::frames("splitGroundEffect", 1, 3, scaled(0.25f)), act::delay(scaled(0.5f)), act::removeSelf()));
+        ->runAction(act::sequence(waves::frames("splitGroundEffect", 1, 3, scaled(0.25f)), act::delay(scaled(0.5f)),
+                                  act::removeSelf()));
     cell->isPit = true;
     for (VU5UnitLayer* other : getFriendArray(unit->side))
         checkFieldEvent(other);

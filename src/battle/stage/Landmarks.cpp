@@ -18,7 +18,8 @@ void VU5BattleLayer::addPirateArrow(VU5Field* cell) {
     VU5UnitLayer* tower = cell->tower;
     if (!tower)
         return;
-    Sprite* arrow = addMapSprite("mapArrow.png", tower->getCenter() + Point{0, tower->getUnitHeight() - 25}, tower->getLocalZOrder() + 1, FootAnchor);
+    Sprite* arrow = addMapSprite("mapArrow.png", tower->getCenter() + Point{0, tower->getUnitHeight() - 25},
+                                 tower->getLocalZOrder() + 1, FootAnchor);
     arrow->setScale(0.78f);
     arrow->runAction(act::repeatForever(act::sequence(act::moveBy(0.2f, {0, 20}), act::moveBy(0.2f, {0, -20}))));
     pirateArrows.add(arrow);
@@ -48,7 +49,8 @@ FieldList VU5BattleLayer::getEvolveField() const {
 void VU5BattleLayer::initEvolveCircle() {
     for (VU5Field* cell : getEvolveField()) {
         cell->hasEvolveCircle = true;
-        addMapSprite("evolveCircle1.png", cell->getCenter())->runAction(act::repeatForever(frames("evolveCircle", 1, 4, 0.8f)));
+        addMapSprite("evolveCircle1.png", cell->getCenter())
+            ->runAction(act::repeatForever(frames("evolveCircle", 1, 4, 0.8f)));
         evolveCircles.add(addMapSprite("evolveCircle_light1.png", cell->getCenter() + Point{0, 10}, 1));
         evolveCircles.back()->setVisible(false);
     }
@@ -150,7 +152,9 @@ void VU5BattleLayer::createFrostGoddess() {
     cell->cleanItem();
     VU5UnitLayer* goddess = buildTower(unit::FrostGoddess, cell, &enemySide->units);
     goddess->invulnerable = true;
-    giveFirmHp(goddess, difficulty == difficulties::Normal ? 2'000'000 : difficulty == difficulties::Hell ? 10'000'000 : 8'000'000);
+    giveFirmHp(goddess, difficulty == difficulties::Normal ? 2'000'000
+                        : difficulty == difficulties::Hell ? 10'000'000
+                                                           : 8'000'000);
     goddess->reset();
     if (goddess->goddessMagic)
         goddess->goddessMagic->setVisible(true);

@@ -15,16 +15,18 @@ constexpr struct {
     GridPos place;
     int captive, keys;
 } fixedJails[] = {
-    {{13, 3}, unit::LoyalBow, 15}, {{13, 4}, unit::GundamBow, 15}, {{8, 3}, unit::Cavalry, 15}, {{8, 2}, unit::Shopper, 20},
-    {{7, 3}, unit::Berserker, 15}, {{7, 2}, unit::Knight, 8}, {{5, 2}, unit::Swordman, 8}, {{5, 3}, unit::Wizard, 15},
-    {{6, 2}, unit::Warlock, 15}, {{6, 3}, unit::Conjurer, 15}, {{2, 4}, unit::Assassin, 15}, {{2, 3}, unit::HeavySwordman, 15},
-    {{1, 0}, unit::Wizard, 15}, {{0, 0}, unit::Ranger, 15}, {{5, 0}, unit::Swordman, 8}, {{6, 0}, unit::Barbarian, 8},
-    {{7, 0}, unit::Killer, 8}, {{8, 0}, unit::Sage, 15}, {{9, 0}, unit::Sniper, 15}, {{10, 0}, unit::Firecaster, 8},
-    {{11, 0}, unit::Caster, 8}, {{12, 0}, unit::Scholar, 8}, {{12, 1}, unit::Knight, 8}, {{12, 2}, unit::Dwarf, 8},
+    {{13, 3}, unit::LoyalBow, 15}, {{13, 4}, unit::GundamBow, 15}, {{8, 3}, unit::Cavalry, 15},
+    {{8, 2}, unit::Shopper, 20},   {{7, 3}, unit::Berserker, 15},  {{7, 2}, unit::Knight, 8},
+    {{5, 2}, unit::Swordman, 8},   {{5, 3}, unit::Wizard, 15},     {{6, 2}, unit::Warlock, 15},
+    {{6, 3}, unit::Conjurer, 15},  {{2, 4}, unit::Assassin, 15},   {{2, 3}, unit::HeavySwordman, 15},
+    {{1, 0}, unit::Wizard, 15},    {{0, 0}, unit::Ranger, 15},     {{5, 0}, unit::Swordman, 8},
+    {{6, 0}, unit::Barbarian, 8},  {{7, 0}, unit::Killer, 8},      {{8, 0}, unit::Sage, 15},
+    {{9, 0}, unit::Sniper, 15},    {{10, 0}, unit::Firecaster, 8}, {{11, 0}, unit::Caster, 8},
+    {{12, 0}, unit::Scholar, 8},   {{12, 1}, unit::Knight, 8},     {{12, 2}, unit::Dwarf, 8},
     {{12, 3}, unit::Bishop, 15},
 };
-constexpr int randomCaptives[] = {unit::Arcanist, unit::Assassin, unit::Shadower, unit::Druid, unit::Swordman,
-                                  unit::Warlock, unit::Berserker, unit::Wizard, unit::LoyalBow, unit::Sniper};
+constexpr int randomCaptives[] = {unit::Arcanist, unit::Assassin,  unit::Shadower, unit::Druid,    unit::Swordman,
+                                  unit::Warlock,  unit::Berserker, unit::Wizard,   unit::LoyalBow, unit::Sniper};
 constexpr GridPos neverJailed[] = {{0, 2}, {2, 2}, {0, 4}, {0, 6}, {4, 2}, {4, 3}};
 
 void jail(VU5BattleLayer& battle, VU5Field* cell, int captive, int keys) {

@@ -70,19 +70,80 @@ std::vector<Cave> caves() {
         {.mapId = NettedWatcherMap, .pits = run({3, 2}, {5, 3})},
         {.mapId = 72, .tanks = {{2, 2}}, .camps = {{8, 3}}, .pits = {{2, 0}, {3, 0}, {6, 5}, {7, 5}}},
         {.mapId = 73, .tanks = {{4, 3}}, .camps = {{7, 3}}, .pits = {{0, 2}, {8, 5}}},
-        {.mapId = 74, .slots = {{3, 2}, {7, 2}},
+        {.mapId = 74,
+         .slots = {{3, 2}, {7, 2}},
          .traps = {{1, 2}, {2, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 2}, {9, 2}},
-         .triggers = {{1, 1}, {1, 3}, {2, 1}, {2, 3}, {4, 2}, {4, 4}, {5, 2}, {5, 4}, {6, 2}, {6, 4}, {8, 1}, {8, 3}, {9, 1}, {9, 3}}},
+         .triggers = {{1, 1},
+                      {1, 3},
+                      {2, 1},
+                      {2, 3},
+                      {4, 2},
+                      {4, 4},
+                      {5, 2},
+                      {5, 4},
+                      {6, 2},
+                      {6, 4},
+                      {8, 1},
+                      {8, 3},
+                      {9, 1},
+                      {9, 3}}},
         {.mapId = 75, .tanks = {{5, 0}}, .camps = {{7, 2}}, .pits = {{3, 0}, {6, 3}, {7, 3}}},
-        {.mapId = 76, .slots = {{2, 0}, {2, 5}, {8, 5}, {8, 0}},
-         .traps = {{1, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {9, 0}},
-         .triggers = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {9, 1}, {9, 2}, {9, 3}, {9, 4}}},
+        {.mapId = 76,
+         .slots = {{2, 0}, {2, 5}, {8, 5}, {8, 0}},
+         .traps = {{1, 0},
+                   {2, 1},
+                   {2, 2},
+                   {2, 3},
+                   {2, 4},
+                   {3, 5},
+                   {4, 5},
+                   {5, 5},
+                   {6, 5},
+                   {7, 5},
+                   {8, 1},
+                   {8, 2},
+                   {8, 3},
+                   {8, 4},
+                   {9, 0}},
+         .triggers = {{1, 1},
+                      {1, 2},
+                      {1, 3},
+                      {1, 4},
+                      {3, 1},
+                      {3, 2},
+                      {3, 3},
+                      {3, 4},
+                      {4, 4},
+                      {5, 4},
+                      {6, 4},
+                      {7, 1},
+                      {7, 2},
+                      {7, 3},
+                      {7, 4},
+                      {9, 1},
+                      {9, 2},
+                      {9, 3},
+                      {9, 4}}},
         {.mapId = 77, .tanks = {{5, 4}, {9, 0}}, .camps = {{7, 2}}, .pits = {{0, 1}, {0, 2}}},
         {.mapId = 78, .tanks = {{5, 4}}, .camps = {{2, 2}, {8, 2}}},
         {.mapId = 79, .tanks = {{5, 5}}, .camps = {{2, 2}, {8, 2}}},
-        {.mapId = 80, .slots = {{5, 0}, {5, 5}},
+        {.mapId = 80,
+         .slots = {{5, 0}, {5, 5}},
          .traps = {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {6, 0}, {7, 0}, {8, 0}, {9, 0}},
-         .triggers = {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}, {4, 1}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {7, 1}, {8, 1}, {9, 1}}},
+         .triggers = {{1, 4},
+                      {2, 4},
+                      {3, 4},
+                      {4, 4},
+                      {4, 3},
+                      {4, 2},
+                      {4, 1},
+                      {6, 1},
+                      {6, 2},
+                      {6, 3},
+                      {6, 4},
+                      {7, 1},
+                      {8, 1},
+                      {9, 1}}},
         {.mapId = 81, .tanks = {{2, 1}, {8, 3}}, .camps = {{5, 2}}, .pits = {{0, 2}}},
         {.mapId = 82, .camps = {{7, 3}}, .eggs = {{0, 4}, {4, 0}, {8, 5}, {10, 0}, {10, 4}}},
     };
@@ -126,7 +187,8 @@ void dressSea(VU5BattleLayer& battle) {
         if (VU5Field* cell = battle.getField(place))
             cell->hasEvolveCircle = true;
         battle.initStatue(waves::footOf(place));
-    } else if (VU5Field* goal = battle.getField(battle.map->aStarGoal); goal && battle.mazeMap && !battle.mazeGateStage) {
+    } else if (VU5Field* goal = battle.getField(battle.map->aStarGoal);
+               goal && battle.mazeMap && !battle.mazeGateStage) {
         battle.createEndPoint(goal);
     }
 }
@@ -150,7 +212,8 @@ FieldList takeOver(VU5BattleLayer& battle, const GridPath& places) {
 }
 
 void dressCave(VU5BattleLayer& battle, const Cave& cave) {
-    if (VU5Field* cell = battle.getField(4, 0); cave.mapId == NettedWatcherMap && !playerInfo().getSecret(NettedWatcherSecret)) {
+    if (VU5Field* cell = battle.getField(4, 0);
+        cave.mapId == NettedWatcherMap && !playerInfo().getSecret(NettedWatcherSecret)) {
         cell->cleanItem();
         battle.spiderNetUnit(battle.buildTower(unit::WatcherGuard, cell, &battle.ownSide->units));
     }

@@ -11,8 +11,9 @@ namespace {
 constexpr int UnderTheTreeSecret = 14;
 constexpr int UnderTheTreeText = 784;
 
-constexpr const char* treeNames[] = {"druidTree", "redTree",  "greenTree", "pineTree",   "cocoTree", "stake",        "coral",    "blueTree",
-                                     "fireAltar", "pinkTree", "treeStone", "poisonTank", "snowTree", "witheredTree", "graveTree"};
+constexpr const char* treeNames[] = {"druidTree", "redTree",    "greenTree", "pineTree",     "cocoTree",
+                                     "stake",     "coral",      "blueTree",  "fireAltar",    "pinkTree",
+                                     "treeStone", "poisonTank", "snowTree",  "witheredTree", "graveTree"};
 constexpr const char* treeManNames[] = {"treeManDruid", "treeManRed", "treeManBlue", "treeManGreen"};
 
 void show(Sprite* part, bool shown) {
@@ -67,7 +68,8 @@ void VU5Field::createTree(int kind) {
     const int order = VU5BattleLayer::calZorder(foot);
     tree = make<VU5Tree>();
     tree->type = kind;
-    tree->image = battle.addMapSprite(getTreeName(kind) + ".png", foot + Point{0, kind == treeKind::PoisonTank ? -5.f : 0}, order - 1, FootAnchor);
+    tree->image = battle.addMapSprite(getTreeName(kind) + ".png",
+                                      foot + Point{0, kind == treeKind::PoisonTank ? -5.f : 0}, order - 1, FootAnchor);
     tree->shadow = battle.addMapSprite("shadow.png", foot + Point{0, 7});
     tree->shadow->setScale(0.7f);
     if (hasCover(kind) || kind == treeKind::Coral) {
@@ -106,8 +108,10 @@ void VU5Field::turnTreeMan(int kind) {
     tree->cover->setTexture(name + "Cover.png");
     if (!tree->face) {
         const int order = tree->cover->getLocalZOrder();
-        tree->face = currentBattle()->addMapSprite("treeManFace.png", tree->image->getPosition(), order + 1, FootAnchor);
-        tree->hands = currentBattle()->addMapSprite("treeHands1.png", tree->image->getPosition(), order - 1, FootAnchor);
+        tree->face =
+            currentBattle()->addMapSprite("treeManFace.png", tree->image->getPosition(), order + 1, FootAnchor);
+        tree->hands =
+            currentBattle()->addMapSprite("treeHands1.png", tree->image->getPosition(), order - 1, FootAnchor);
     }
     for (Sprite* part : {tree->cover, tree->face, tree->hands})
         ::show(part, true);
@@ -131,9 +135,10 @@ void VU5Field::treeMagic(const GridPath& path, int power) {
         for (Sprite* part : {uprooted->shadow, uprooted->cover, uprooted->face, uprooted->hands})
             if (part)
                 part->removeFromParent();
-        uprooted->image->runAction(act::sequence(frames("treeYellowMagic", 1, 6, battle.scaled(0.6f)), act::scaleTo(0, 1 / 1.2f),
-                                                 frames("treeYellowMagic", 7, 10, battle.scaled(0.4f)), act::removeSelf(),
-                                                 [=, this, &battle] { walkAway(battle, *this, path, power); }));
+        uprooted->image->runAction(
+            act::sequence(frames("treeYellowMagic", 1, 6, battle.scaled(0.6f)), act::scaleTo(0, 1 / 1.2f),
+                          frames("treeYellowMagic", 7, 10, battle.scaled(0.4f)), act::removeSelf(),
+                          [=, this, &battle] { walkAway(battle, *this, path, power); }));
     }
     if (tower)
         stepDown(battle, tower, this);

@@ -23,8 +23,7 @@ TEST(StageResult, AFirstPerfectClearIsPaidOnceAndKept) {
     VU5BattleLayer& battle = game.fightStage(0, 8);
     battle.win();
     battle.lose(); // too late
-    ASSERT_TRUE(game.run(
-        "wait 3\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
+    ASSERT_TRUE(game.run("wait 3\n expect visible star3\n expect visible \"resultPerfectPassTag.png\""));
     EXPECT_EQ(game.requests("s_pass").size(), 1u);
     const int paid = battle.resultPanel->getData().diamond;
     EXPECT_GT(paid, 0);
@@ -43,8 +42,7 @@ TEST(StageResult, ALossCostsHalfTheFoodAndCanBeTriedAgain) {
     Veteran game{8};
     const int food = playerInfo().getFood();
     game.fightStage(0, 8).lose();
-    ASSERT_TRUE(game.run(
-        "wait 1\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
+    ASSERT_TRUE(game.run("wait 1\n expect request s_pass score=0 q_food=3\n tap btn2\n wait 1\n expect hidden btn2"));
     EXPECT_EQ(playerInfo().getFood(), food - 3);
     EXPECT_FALSE(chapterInfo().isPass(difficulties::Normal, 0, 8));
     EXPECT_FALSE(currentBattle()->battleOver);
@@ -79,8 +77,7 @@ TEST(EndlessResult, TheWaveReachedRanksInTheRunningRound) {
     VU5BattleLayer& battle = game.fight([](VU5BattleLayer& endless) { endless.initEndless(-1, -1, &towerInfo()); });
     battle.setWave(17);
     battle.lose();
-    ASSERT_TRUE(game.run(
-        "wait 2\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
+    ASSERT_TRUE(game.run("wait 2\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
     game.server().withWorld([](server::World& world) {
         EXPECT_EQ(server::Ranking::ofEndlessRound(world, server::endlessRound(world)).scoreOf(*world.roles().front()),
                   17);
