@@ -2,6 +2,11 @@
 #include "support/TestGame.h"
 #include "support/VirtualDisplay.h"
 
+/// Opening a window loads the system's D-Bus library, which keeps a block until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
 namespace {
 
 class Gallery : public Application {
