@@ -4,6 +4,7 @@
 #include "model/player/VU5BagInfo.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/player/VU5PlayerInfo.h"
+#include "model/player/task/PubItemData.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "support/TestEngine.h"
 
@@ -152,6 +153,25 @@ TEST_F(Player, ProductsListWhatTheyGrant) {
     EXPECT_EQ(player.getPresentGifts(107, false), (ItemAmounts{{item::Diamond, 20}}));
     player.prizeType = VU5PlayerInfo::SevenDaySignIn;
     EXPECT_TRUE(player.getPresentGifts(107, false).empty());
+}
+
+TEST_F(Player, UnfinishedOrdersNeedAllThreePartsAndComeOnlyFromAList) {
+    playerInfo().readPendingOrders(json(R"([{"order_id":"A","product_id":"007","f":"1"},{"order_id":"B","product_id":"1"},
+        {"order_id":"C","product_id":"xy","f":"0"},"D:1:0"])"));
+    EXPECT_EQ(playerInfo().pendingOrders, (std::vector<PayOrder>{{"A", "7", true}, {"C", "0", false}}));
+    playerInfo().readPendingOrders(json(R"({"A":{"order_id":"A","product_id":"1","f":"1"}})"));
+    EXPECT_TRUE(playerInfo().pendingOrders.empty());
+}
+
+TEST_F(Player, TavernTasksOfKindsTheTavernDoesNotKnowAreSkipped) {
+    const auto tasks = PubItemData::readList(json(R"([{"case_id":"8","sn_id":"a","val_now":"3","val_max":"2"},
+        {"case_id":"9","sn_id":"b"},{"case_id":"-1","sn_id":"c"},{"case_id":"2","sn_id":"d","finished":"1"}])"));
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0]->taskType, oldTaskType::Arena);
+    EXPECT_TRUE(tasks[0]->isFinish());
+    EXPECT_FALSE(tasks[0]->finished);
+    EXPECT_EQ(tasks[1]->snId, "d");
+    EXPECT_TRUE(tasks[1]->finished);
 }
 
 TEST_F(Player, OrderIdsAreTheLocalTimeAndThePlayerId) {

@@ -9,6 +9,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 using server::Currency;
 
 namespace {
@@ -73,6 +76,27 @@ TEST_F(Purchases, OrdersPaidBeforeAKillAreGrantedAtTheNextStart) {
     game.signIn();
     EXPECT_TRUE(playerInfo().pendingOrders.empty());
     EXPECT_EQ(playerInfo().getDiamond(), startingDiamonds + 900);
+}
+
+TEST_F(Purchases, AnOrderGrantedJustBeforeAKillIsNotGrantedAgain) {
+    pay("A", 1);
+    playerInfo().payType = "1";
+    playerInfo().storePendingOrder({"A", "1", false});
+    playerInfo().processWhenPaySuccess();
+    // The server books the report, and the game dies before it reads the answer.
+    int diamonds = 0;
+    for (int tries = 0; tries < 500 && diamonds != startingDiamonds + 300; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        game.withLedger([&](auto& ledger) { diamonds = ledger.wallet.get(Currency::Diamond); });
+    }
+    ASSERT_EQ(diamonds, startingDiamonds + 300);
+    game.restart();
+    game.signIn();
+    EXPECT_TRUE(playerInfo().pendingOrders.empty());
+    playerInfo().checkNonRechargeOrders();
+    game.wait(1);
+    EXPECT_TRUE(game.requests(api::a_cvrecharge).empty());
+    EXPECT_EQ(playerInfo().getDiamond(), startingDiamonds + 300);
 }
 
 TEST_F(Purchases, ANewOrderDoesNotDisplaceAnUnfinishedOne) {

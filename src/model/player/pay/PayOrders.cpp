@@ -166,6 +166,8 @@ void VU5PlayerInfo::checkNonRechargeOrders() {
 
 void VU5PlayerInfo::readPendingOrders(ReplyValue list) {
     pendingOrders.clear();
+    if (!list.isArray())
+        return;
     for (const ReplyValue entry : list) {
         const bool complete =
             !entry["order_id"].text().empty() && !entry["product_id"].text().empty() && !entry["f"].text().empty();

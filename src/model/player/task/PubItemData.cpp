@@ -2,6 +2,12 @@
 
 #include "app/Engine.h"
 
+namespace {
+
+constexpr int KindCount = static_cast<int>(oldTaskType::Arena) + 1;
+
+} // namespace
+
 PubItemData* PubItemData::create(int caseId, std::string snId, oldTaskType taskType, bool finished,
                                  std::string titleId) {
     auto* task = make<PubItemData>();
@@ -17,6 +23,10 @@ std::vector<Strong<PubItemData>> PubItemData::readList(ReplyValue list) {
     std::vector<Strong<PubItemData>> tasks;
     for (const ReplyValue element : list) {
         const int kind = element["case_id"].toInt();
+        if (kind < 0 || kind >= KindCount) {
+            logWarning("skipped tavern task {} of kind {}", element["sn_id"].text(), kind);
+            continue;
+        }
         PubItemData* task = create(kind, element["sn_id"].text(), static_cast<oldTaskType>(kind),
                                    element["finished"].toBool(), element["title_id"].text());
         task->valNow = element["val_now"].toInt();

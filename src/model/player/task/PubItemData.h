@@ -13,7 +13,7 @@ enum class oldTaskType { Kill, FindItem, Defence, Bounty, Escort, WinBattles, En
 class PubItemData : public engine::Ref {
 public:
     static PubItemData* create(int caseId, std::string snId, oldTaskType taskType, bool finished, std::string titleId);
-    /// A record for each element of a reply's task list.
+    /// A record for each element of a reply's task list whose kind the tavern knows.
     static std::vector<engine::Strong<PubItemData>> readList(ReplyValue list);
 
     /// Whether the progress has reached the target, whatever the server's flag says.
