@@ -6,8 +6,10 @@
 #include "framework/GameAlertManager.h"
 #include "framework/GameNotificationManager.h"
 #include "model/player/VU5PlayerInfo.h"
+#include "net/VU5AdvanceNetwork.h"
 #include "net/VU5LoadNetwork.h"
 #include "net/wire/HMDataSecurity.h"
+#include "server/ledger/Ledger.h"
 #include "support/TestGame.h"
 #include "support/TestWebServer.h"
 #include "util/GameDataUtils.h"
@@ -98,8 +100,10 @@ TEST_F(Requests, GoToTheServerAndBackUnderEachKey) {
     EXPECT_EQ(game.requests(api::u_chattoken).at(0).key, wire::Key::Session);
 }
 
-TEST_F(Requests, EachKindOfBadAnswerTakesItsErrorPath) {
-    const auto scrambled = [](const std::string& text) { return HMDataSecurity::encrypt(text, ""); };
+TEST_F(Requests, EveryBadAnswerAndBadRequestTakesItsErrorPathAndBooksNothing) {
+    enterGame();
+    const std::string playerId = playerInfo().playerId, token = playerInfo().token;
+    const auto scrambled = [](const std::string& text) { return HMDataSecurity::encrypt(text, global().sessionKey); };
     const auto raw = [](std::string body, int status = 200) {
         return [=](const httplib::Request&, httplib::Response& response) {
             response.status = status;
@@ -110,32 +114,69 @@ TEST_F(Requests, EachKindOfBadAnswerTakesItsErrorPath) {
         response.set_content_provider(100, "text/plain", [](auto, auto, auto& sink) { return !sink.write("abcd", 4); });
     };
     const auto tooSlow = [](auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds{200}); };
-    constexpr int Delivered = 0;
+    // Made when sent, with the player's id and token of that moment.
+    const auto purchase = [](RequestPairs pairs = {}) {
+        return [=]() mutable {
+            pairs.insert(pairs.begin(), {{"gold", 1000}, {"re_diamond", 0}});
+            return GameDataUtils::serverParameterList(api::o_buygold, pairs);
+        };
+    };
+    const auto asWritten = [](std::string text) { return [=] { return text; }; };
+    constexpr int Delivered = 0, BadRequestText = 10, UnknownActionText = 626, WrongTokenText = 629;
+    // A case either has the login address answered as the test says, while a server list is asked for, or sends a
+    // gold purchase to the game server. Only one purchase a day is allowed, so the last proves that none was booked.
     const struct {
         std::string name;
         httplib::Server::Handler answer;
+        std::function<std::string()> purchase;
         int alertText;
+        std::string playerId = {};
+        std::string token = {};
     } cases[] = {
-        {"server down", nullptr, ConnectionFailedText},
-        {"time-out", tooSlow, ConnectionFailedText},
-        {"connection cut", cutConnection, ConnectionFailedText},
-        {"empty", raw(""), UnreadableReplyText},
-        {"cut text", raw(scrambled(R"({"status":"1","da)")), UnreadableReplyText},
-        {"other key", raw(HMDataSecurity::encrypt(R"({"status":"1"})", "other")), UnreadableReplyText},
-        {"error page", raw("<html>502 Bad Gateway</html>", 502), UnreadableReplyText},
-        {"endless nesting", raw(scrambled(std::string(500'000, '['))), UnreadableReplyText},
-        {"array", raw(scrambled("[1]")), Delivered},
-        {"wrong types", raw(scrambled(R"({"status":0,"errno":"500","data":7})")), Delivered},
+        {"server down", nullptr, {}, ConnectionFailedText},
+        {"time-out", tooSlow, {}, ConnectionFailedText},
+        {"connection cut", cutConnection, {}, ConnectionFailedText},
+        {"empty", raw(""), {}, UnreadableReplyText},
+        {"cut text", raw(scrambled(R"({"status":"1","da)")), {}, UnreadableReplyText},
+        {"other key", raw(HMDataSecurity::encrypt(R"({"status":"1"})", "other")), {}, UnreadableReplyText},
+        {"error page", raw("<html>502 Bad Gateway</html>", 502), {}, UnreadableReplyText},
+        {"endless nesting", raw(scrambled(std::string(500'000, '['))), {}, UnreadableReplyText},
+        {"array", raw(scrambled("[1]")), {}, Delivered},
+        {"wrong types", raw(scrambled(R"({"status":0,"errno":"500","data":7})")), {}, Delivered},
+        {"oversized request", {}, purchase({{"note", std::string(1'100'000, 'x')}}), UnreadableReplyText},
+        {"cut request", {}, asWritten(R"({"data":{"f":"o_buygold","gold":"1000")"), BadRequestText},
+        {"request of the wrong shape", {}, asWritten(R"({"data":{"f":"o_buygold","gold":["1000"]}})"), BadRequestText},
+        {"unknown action", {}, asWritten(GameDataUtils::serverParameterList("o_buyeverything")), UnknownActionText},
+        {"token of another player", {}, purchase(), WrongTokenText, "99999"},
+        // The server cannot know the key of a session it does not know, so its refusal cannot be read.
+        {"unknown token", {}, purchase(), UnreadableReplyText, playerId, "guess"},
     };
-    for (const auto& [name, answer, alertText] : cases) {
+    const auto gold = [&] {
+        int total = 0;
+        game.withLedger([&](server::Ledger& ledger) { total = ledger.wallet.get(server::Currency::Gold); });
+        return total;
+    };
+    const int goldBefore = gold();
+    for (const auto& [name, answer, purchaseText, alertText, wrongId, wrongToken] : cases) {
         SCOPED_TRACE(name);
-        std::optional<TestWebServer> web{std::in_place, answer};
-        settings().loginAddress = web->url();
-        if (!answer)
-            web.reset();
-        httpClient().setTimeoutForRead(name == "time-out" ? 0.02f : 60);
-        send(network().serverList, api::servls);
+        const bool toGameServer = purchaseText != nullptr;
+        std::optional<TestWebServer> web;
+        if (toGameServer) {
+            playerInfo().playerId = wrongId.empty() ? playerId : wrongId;
+            playerInfo().token = wrongToken.empty() ? token : wrongToken;
+            VU5AdvanceNetwork::getInstance()->diamondChangeGoldEvent(
+                purchaseText(), static_cast<Ref*>(nullptr), [&](auto&, auto&) { answered.push_back("o_buygold"); });
+        } else {
+            web.emplace(answer);
+            settings().loginAddress = web->url();
+            if (!answer)
+                web.reset();
+            httpClient().setTimeoutForRead(name == "time-out" ? 0.02f : 60);
+            send(network().serverList, api::servls);
+        }
         settle();
+        playerInfo().playerId = playerId;
+        playerInfo().token = token;
 
         EXPECT_FALSE(isLoading());
         EXPECT_EQ(alertCount(), alertText == Delivered ? 0 : 1);
@@ -144,10 +185,22 @@ TEST_F(Requests, EachKindOfBadAnswerTakesItsErrorPath) {
             EXPECT_TRUE(shows(allText(alertText)));
             settings().loginAddress = game.server().url();
             httpClient().setTimeoutForRead(60);
-            EXPECT_TRUE(press("yesBtn"));
+            // A refused request would only be refused again.
+            EXPECT_TRUE(press(toGameServer && alertText == UnreadableReplyText ? "noButton" : "yesBtn"));
         }
-        EXPECT_THAT(std::exchange(answered, {}), ElementsAre(alertText == Delivered ? "servls failed" : "servls"));
+        const char* const outcome = toGameServer ? nullptr : alertText == Delivered ? "servls failed" : "servls";
+        EXPECT_EQ(std::exchange(answered, {}),
+                  outcome ? std::vector<std::string>{outcome} : std::vector<std::string>{});
+        EXPECT_EQ(gold(), goldBefore);
     }
+
+    VU5AdvanceNetwork::getInstance()->diamondChangeGoldEvent(
+        purchase()(), static_cast<Ref*>(nullptr), [&](const Document& document, auto&) {
+            answered.push_back(Reply{document}.succeeded() ? "bought" : "refused");
+        });
+    settle();
+    EXPECT_THAT(answered, ElementsAre("bought"));
+    EXPECT_EQ(gold(), goldBefore + 1000);
 }
 
 TEST_F(Requests, RejectionsRaiseAnAlertAndNeverReachTheCaller) {
