@@ -1,8 +1,11 @@
+#include "app/GameApplication.h"
 #include "app/VU5Global.h"
+#include "battle/hud/VU5CardLayer.h"
 #include "framework/BaseLayer.h"
 #include "framework/BasePopupPanel.h"
 #include "framework/BaseScene.h"
 #include "support/TestGame.h"
+#include "support/Veteran.h"
 
 using namespace testing;
 
@@ -20,4 +23,36 @@ TEST(StartUp, ShowsTheLogoAndOnlyABattleIsPausedInTheBackground) {
     EXPECT_TRUE(director().isPaused());
     ASSERT_TRUE(game.run("foreground"));
     EXPECT_FALSE(director().isPaused());
+}
+
+TEST(StartUp, TheBackgroundPausesABattleAndOnlyAFinishedStageOrPvpResumesOnReturn) {
+    const struct {
+        int mode;
+        bool over, pausedBefore;
+        bool pausePanelAfter, directorPausedAfterReturn;
+    } cases[] = {
+        {battleMode::Story, false, false, true, true}, {battleMode::Story, true, false, true, false},
+        {battleMode::Pvp, false, false, false, false}, {battleMode::Endless, true, false, true, true},
+        {battleMode::Story, false, true, true, true},
+    };
+    for (const auto& [mode, over, pausedBefore, pausePanelAfter, directorPausedAfterReturn] : cases) {
+        Veteran game{3};
+        VU5BattleLayer& battle = game.fightStage(0, 3);
+        if (pausedBefore)
+            battle.controlPanel->VU5Pause();
+        battle.mode = mode;
+        battle.battleOver = over;
+        GameApplication application;
+
+        application.applicationDidEnterBackground();
+        game.wait(0.1);
+        EXPECT_THAT(game.requests(api::t_naturefood), IsEmpty());
+        EXPECT_TRUE(director().isPaused());
+        EXPECT_EQ(battle.paused, pausePanelAfter) << mode << over << pausedBefore;
+        application.applicationWillEnterForeground();
+        EXPECT_EQ(director().isPaused(), directorPausedAfterReturn) << mode << over << pausedBefore;
+        EXPECT_EQ(battle.paused, pausePanelAfter);
+        game.wait(0.1);
+        EXPECT_THAT(game.requests(api::t_naturefood), SizeIs(1));
+    }
 }
