@@ -19,7 +19,4 @@ public:
     const Request heroUpSkill{*this, api::y_upskill};
     const Request heroClearSkill{*this, api::y_clearskill};
     const Request heroUpdateSkin{*this, api::y_updateskin};
-    const Request HTTP_SEND_Red{*this, api::o_remind};
-    const Request HTTP_SEND_UpdatePlayerInfo{*this, api::t_naturefood};
-    const Request HTTP_SEND_SystemTime{*this, api::o_beilingmuyu};
 };
