@@ -3,7 +3,7 @@
 #include "framework/BaseScene.h"
 #include "scenes/dialogue/VU5ConfigDataManager.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
-#include "scenes/login/PlatformManager.h"
+#include "scenes/login/AndroidManager.h"
 #include "scenes/login/VU5StartGameLayer.h"
 #include "util/GlobalManager.h"
 #include "util/VU5TimeManager.h"
@@ -11,7 +11,7 @@
 void VU5Global::PztCleanInfo() {
     BasePopupPanel::getInstance()->removeAllPopup();
     GlobalManager::getInstance()->setIsLogin(false);
-    destroySingleton<PlatformManager>();
+    destroySingleton<AndroidManager>();
     destroySingleton<VU5GuideEngineManager>();
     destroySingleton<VU5ConfigDataManager>();
     destroySingleton<VU5TimeManager>();

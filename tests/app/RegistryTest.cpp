@@ -5,8 +5,10 @@
 #include "model/equip/VU5EquipModel.h"
 #include "model/player/VU5PlayerInfo.h"
 #include "model/unit/VU5UnitModel.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 #include "support/TestScreen.h"
 #include "util/GlobalManager.h"
+#include "util/VU5TimeManager.h"
 
 using namespace testing;
 
@@ -65,6 +67,9 @@ TEST(Registry, ALogoutForgetsTheAccountAndItsSessionKey) {
     global().sessionKey = "key";
     global().guideStepIndex = 7;
     global().savedAccounts = {{"name", "secret"}};
+    global().setEncryptKey(17);
+    VU5TimeManager::getInstance()->pollRoundCount = 3;
+    VU5GuideEngineManager::getInstance()->tipPictureId = 7;
 
     global().PztCleanInfo();
     screen.wait(1.5);
@@ -73,4 +78,7 @@ TEST(Registry, ALogoutForgetsTheAccountAndItsSessionKey) {
     EXPECT_EQ(playerInfo().token + global().sessionKey, "");
     EXPECT_EQ(global().guideStepIndex, 0);
     EXPECT_THAT(global().savedAccounts, SizeIs(1));
+    EXPECT_EQ(global().getEncryptKey(), 17);
+    EXPECT_EQ(VU5TimeManager::getInstance()->pollRoundCount, 0);
+    EXPECT_EQ(VU5GuideEngineManager::getInstance()->tipPictureId, -1);
 }
