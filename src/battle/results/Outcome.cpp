@@ -176,7 +176,8 @@ void VU5BattleLayer::lose() {
     VU5ResultNetwork::getInstance()->result({.mode = difficulty,
                                              .chapter = chapter,
                                              .stage = stage,
-                                             .food = VU5ChapterInfo::getStageApCost(difficulty) / 2},
+                                             .food = VU5ChapterInfo::getStageApCost(difficulty) / 2,
+                                             .itemsUsed = getReRess()}, // a revive spent on a lost stage is gone too
                                             this, &VU5BattleLayer::HTTP_RECEIVE_result);
 }
 
