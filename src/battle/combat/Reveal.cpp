@@ -87,7 +87,8 @@ void VU5BattleLayer::scaleLogic(const UnitList& watchers, const UnitList& subjec
     }
 
     for (VU5UnitLayer* subject : subjects) {
-        if (subject->isBoss)
+        // Bosses keep their own looks, but one that hides is found by the light like any other.
+        if (subject->isBoss && !subject->sneaking)
             continue;
         bool seen = false;
         for (const VU5UnitLayer* watcher : active) {

@@ -32,15 +32,19 @@ TEST(Statuses, ACurseDrawsOutAStun) {
 }
 
 TEST(Reveal, ASeerLightsUpSneakersWithinItsRange) {
-    CombatRange battle;
-    const VU5UnitLayer* seer = battle.placeTower(unit::Seer, {3, 3});
-    VU5UnitLayer* sneaker = battle.dummy();
-    sneaker->sneaking = true;
-    for (const auto& [beyond, lit] : {std::pair{-0.5f, true}, {1, false}}) {
-        const Point centre = seer->getUnitCenter() + Point{seer->getAttackRange() + beyond, 0};
-        sneaker->setPosition(sneaker->getPosition() + centre - sneaker->getUnitCenter());
-        battle->scaleThread();
-        EXPECT_EQ(sneaker->litUp, lit);
+    // A stage's boss may be a rogue that hides when hurt: unlit it could never be hit again.
+    for (const bool boss : {false, true}) {
+        CombatRange battle;
+        const VU5UnitLayer* seer = battle.placeTower(unit::Seer, {3, 3});
+        VU5UnitLayer* sneaker = battle.dummy();
+        sneaker->sneaking = true;
+        sneaker->isBoss = boss;
+        for (const auto& [beyond, lit] : {std::pair{-0.5f, true}, {1, false}}) {
+            const Point centre = seer->getUnitCenter() + Point{seer->getAttackRange() + beyond, 0};
+            sneaker->setPosition(sneaker->getPosition() + centre - sneaker->getUnitCenter());
+            battle->scaleThread();
+            EXPECT_EQ(sneaker->litUp, lit) << boss;
+        }
     }
 }
 
