@@ -6,6 +6,7 @@
 #include "model/player/VU5PlayerInfo.h"
 #include "model/player/task/PubItemData.h"
 #include "model/roster/VU5TowerInfo.h"
+#include "engine/render/paint/PictureCatalogue.h"
 #include "support/TestEngine.h"
 
 using testing::ElementsAre;
@@ -172,6 +173,20 @@ TEST_F(Player, TavernTasksOfKindsTheTavernDoesNotKnowAreSkipped) {
     EXPECT_FALSE(tasks[0]->finished);
     EXPECT_EQ(tasks[1]->snId, "d");
     EXPECT_TRUE(tasks[1]->finished);
+}
+
+TEST_F(Player, EveryTavernTaskKindHasItsLookAndOnlyFourAreClaimedInTheTavern) {
+    std::vector<int> claimed;
+    for (int kind = 0; kind <= static_cast<int>(oldTaskType::Arena); ++kind) {
+        const TavernTaskKind* look = tavernTaskKind(static_cast<oldTaskType>(kind));
+        ASSERT_NE(look, nullptr) << kind;
+        EXPECT_FALSE(look->title.empty() || look->description.empty()) << kind;
+        EXPECT_TRUE(engine::pictureCatalogue().contains(look->picture)) << look->picture;
+        if (look->claimedInTavern)
+            claimed.push_back(kind);
+    }
+    EXPECT_THAT(claimed, ElementsAre(2, 3, 4, 7));
+    EXPECT_EQ(tavernTaskKind(static_cast<oldTaskType>(9)), nullptr);
 }
 
 TEST_F(Player, OrderIdsAreTheLocalTimeAndThePlayerId) {

@@ -4,10 +4,22 @@
 #include "net/Reply.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The kinds of the tavern's dispatch tasks.
 enum class oldTaskType { Kill, FindItem, Defence, Bounty, Escort, WinBattles, EndlessTrial, TreasureHunt, Arena };
+
+/// How the tavern shows a kind of task.
+struct TavernTaskKind {
+    std::string_view title;
+    std::string_view description;
+    std::string_view picture;
+    bool claimedInTavern; ///< the others are rewarded where they are done
+};
+
+/// The look of a kind; none for a kind the tavern does not know.
+const TavernTaskKind* tavernTaskKind(oldTaskType kind);
 
 /// One of the small dispatch tasks that the tavern lists. The server keeps them; VU5TaskManager holds the last list.
 class PubItemData : public engine::Ref {
