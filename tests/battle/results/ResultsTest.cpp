@@ -125,3 +125,83 @@ TEST(AutomaticFight, TheNextRoundIsBuiltFromTheReplyWithoutItsBadEntries) {
 }
 
 } // namespace
+
+namespace {
+
+void setUpDuel(int kind) {
+    pvpInfo().cleanEnemyDdata();
+    pvpInfo().fightId = "f7";
+    pvpInfo().arenaMatchId = 31;
+    fillTeam(OwnSide, {{1, unit::HeavySwordman}, {3, unit::LoyalBow}, {5, unit::Wizard}}, 5);
+    fillTeam(EnemySide, {{7, unit::Guard}}, kind == pvpKinds::CrossServer ? 5 : 1);
+}
+
+TEST(AutomaticFight, AnArenaFightIsReportedOnceAndItsReplyOpensTheResult) {
+    Veteran game{8};
+    game.allowDefects(); // the local server books no fights between players
+    setUpDuel(pvpKinds::Arena);
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& arena) { arena.initModePvp(pvpKinds::Arena); });
+    for (int second = 0; second < 120 && !battle.battleOver; ++second)
+        game.wait(1);
+    ASSERT_TRUE(battle.battleOver);
+    battle.win(); // too late
+    game.wait(1);
+    const auto sent = game.requests("p_endfight");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].find("round_id"), "31");
+    EXPECT_EQ(sent[0].find("fight_id"), "f7");
+    EXPECT_EQ(sent[0].find("res"), "1");
+    // type:damage of each unit
+    EXPECT_THAT(*sent[0].find("pagem"), testing::MatchesRegex(fmt::format(R"({}:[1-9][0-9]*,{}:[0-9]+,{}:[0-9]+)",
+                                                                          unit::HeavySwordman, unit::LoyalBow,
+                                                                          unit::Wizard)));
+    EXPECT_THAT(*sent[0].find("pageo"), testing::MatchesRegex(fmt::format(R"({}:[0-9]+)", unit::Guard)));
+
+    pvpInfo().setEnemyBuff(0, 3);
+    battle.HTTP_RECEIVE_pvpResult(parsed(R"({"status":"1","data":{"festival":{"ecoin":"40","ecoin_add":"6"},
+        "taskup":{"task_id":"6","val_x":"9"}}})"),
+                                  "");
+    game.wait(2);
+    EXPECT_TRUE(battle.resultPanel->isShowing());
+    EXPECT_EQ(playerInfo().getShopCoin(), 40);
+    EXPECT_EQ(pvpInfo().getEnemyBuff(0), 0);
+}
+
+TEST(AutomaticFight, ACrossServerMatchGoesToItsNextRoundAndEndsWithTheReply) {
+    TestBattle battle{
+        {.mode = battleMode::Pvp, .kind = pvpKinds::CrossServer, .prepare = [] { setUpDuel(pvpKinds::CrossServer); }}};
+    battle.game.allowDefects();
+    battle->HTTP_RECEIVE_servicePvpResult(parsed(R"({"status":"1","data":{"theround":"2",
+        "myInfo":{"heroids":"12,3","score":"1500","hero":{"formation":[{"hero_id":"12","lev":"4"},{"hero_id":"3","lev":"4"}]}},
+        "emenyInfo":{"nickname":"远方","score":"1700","hero":{"formation":[null,{"hero_id":"72","lev":"4"}]}}}})"),
+                                          "");
+    battle.wait(0.1);
+    EXPECT_EQ(battle->pvpResultState, 2);
+    EXPECT_EQ(pvpInfo().getServiceScore(), 1500);
+    EXPECT_FALSE(battle->resultPanel->isShowing());
+
+    battle->HTTP_RECEIVE_servicePvpResult(parsed(R"({"status":"1","res":"0","data":{}})"), "");
+    battle.wait(2);
+    EXPECT_TRUE(battle->resultPanel->isShowing());
+    EXPECT_FALSE(battle->resultPanel->getData().isWin);
+}
+
+TEST(WorldBossResult, ALostFightShowsTheDamageAsAWinOnceTheReplyHasData) {
+    Veteran game{8};
+    game.allowDefects(); // the local server keeps no world-boss scores
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& boss) { boss.initModeWorld(worldBoss::Chimera); });
+    battle.setWorldBossDemageCount(99);
+    battle.setWorldBossDemageCount(123456); // the counter holds one value
+    battle.lose();
+    game.wait(1);
+    ASSERT_TRUE(game.run("expect request j_postscore score=123456"));
+
+    battle.HTTP_RECEIVE_submitWorldScore(parsed(R"({"status":"1"})"), "");
+    game.wait(1);
+    EXPECT_FALSE(battle.resultPanel->isShowing());
+    battle.HTTP_RECEIVE_submitWorldScore(parsed(R"({"status":"1","data":{}})"), "");
+    ASSERT_TRUE(game.run("wait 3\n expect visible \"123456\""));
+    EXPECT_TRUE(battle.resultPanel->getData().isWin);
+}
+
+} // namespace
