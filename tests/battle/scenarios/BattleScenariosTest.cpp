@@ -3,6 +3,7 @@
 #include "battle/CurrentBattle.h"
 #include "battle/VU5BattleLayer.h"
 #include "battle/results/VU5ResultPanel.h"
+#include "framework/BaseScene.h"
 #include "model/player/VU5BagInfo.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/player/VU5PlayerInfo.h"
@@ -116,6 +117,33 @@ TEST(StageByTaps, AResultThatFindsTheServerAwayIsDeliveredByTheRetry) {
 
     game.startAgain();
     EXPECT_EQ(chapterInfo().getChapter(difficulties::Normal, 0, 0), 10);
+}
+
+/// Taps over the screen left of a line, a row at a time, as a restless player does, and then waits.
+std::string tapsAllOver(double wait, int right = 1136) {
+    std::string script;
+    for (int x = 60; x < right; x += 140)
+        for (int y = 40; y < 640; y += 100)
+            script += fmt::format("tap {} {}\n", x, y);
+    return script + fmt::format("wait {}\n", wait);
+}
+
+TEST(StageByTaps, TapsAnywhereAtAnyMomentAreHarmless) {
+    ReturningPlayer game;
+    ASSERT_TRUE(game.run("include first-stage.txt\n tap 50 350"));
+    for (const double wait : {0.0, 0.05, 0.3, 1.0, 2.0, 0.1}) // the fight, its rings, its questions and pauses
+        ASSERT_TRUE(game.run(tapsAllOver(wait)));
+    ASSERT_TRUE(isCurrentScene(SceneTag::Battle));
+    if (game.battle().surrenderLayer)
+        ASSERT_TRUE(game.run("tap cancel"));
+    if (game.battle().paused)
+        ASSERT_TRUE(game.run("tap \"battleContinue.png\""));
+
+    ASSERT_TRUE(game.run("until visible confirmBtn"));
+    for (const double wait : {0.0, 0.1, 0.5, 0.02, 2.0}) // the result screen as it comes in, short of its buttons
+        ASSERT_TRUE(game.run(tapsAllOver(wait, 960)));
+    EXPECT_EQ(game.requests("s_pass").size(), 1u);
+    ASSERT_TRUE(game.run("tap confirmBtn\n until scene 208"));
 }
 
 } // namespace
