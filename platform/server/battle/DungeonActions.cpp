@@ -1,18 +1,19 @@
 // The card dungeon: one run at a time, whose record is the client's business, and one prize a day.
 
-#include "app/ids/CardIds.h"
 #include "net/wire/Actions.h"
 #include "net/wire/Errors.h"
 #include "server/Features.h"
 #include "server/Refusal.h"
 #include "server/battle/Standings.h"
 #include "server/ledger/Ledger.h"
+#include "tables/data/CardRecords.h"
 
 namespace server {
 namespace {
 
-constexpr int TopCardLevel = 2;
-constexpr int LeastCardGold = 2000, LeastCardPages = 15;
+// The nian beast keeps away from the runs of this server.
+constexpr int NoNianWave = 0, UsualNianLoot = -1;
+
 
 constexpr std::string_view recordKeys[] = {
     "difficult",    "hero",       "attribute",   "leader_hero_id", "melee_attack",    "card_id",
@@ -34,6 +35,8 @@ Json information(Call& call) {
             {"isprize", prizeTaken(call.role()).toBool()},
             {"open_card", true},
             {"start_day", call.world.day()},
+            {"nian", NoNianWave},
+            {"nianloot", UsualNianLoot},
             {"difficult", 0}};
 }
 
@@ -66,15 +69,20 @@ Json fetchRun(Call& call) {
     return savedRun(call.role());
 }
 
+/// A card goes up one level, as far as it can, for the price of its quality.
 Json raiseCard(Call& call) {
-    const int card = call.inRange("card_id", 0, card::Count - 1);
+    const std::span<const CardDefinition> cards = cardRecords();
+    const int card = call.inRange("card_id", 0, static_cast<int>(cards.size()) - 1);
+    const int quality = cards[card].cardQuality;
     Ledger ledger{call.role()};
-    require(ledger.progress.cardLevel(card) < TopCardLevel, error::MaxLevel);
-    require(call.amount("re_gold") >= LeastCardGold && call.amount("re_lost_page") >= LeastCardPages,
+    const int level = ledger.progress.cardLevel(card) + 1;
+    require(level <= cards[card].maxLevel, error::MaxLevel);
+    require(call.amount("re_gold") == cardUpgradeGold(quality) &&
+                call.amount("re_lost_page") == cardUpgradePages(quality),
             error::BadRequest);
     ledger.chargeNamed(call);
-    ledger.progress.setCardLevel(card, TopCardLevel);
-    return {{"attr", ledger.wallet.attr()}, {"card", {{"card_id", card}, {"level", TopCardLevel}}}};
+    ledger.progress.setCardLevel(card, level);
+    return {{"attr", ledger.wallet.attr()}, {"card", {{"card_id", card}, {"level", level}}}};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "battle/hud/VU5CardLayer.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "card/QDCard.h"
+#include "model/item/VU5ItemInfo.h"
 #include "model/loot/VU5LootData.h"
 #include "model/player/VU5PlayerInfo.h"
 #include "model/roster/VU5TowerInfo.h"
@@ -111,11 +112,9 @@ void restoreUnit(VU5BattleLayer& battle, const std::string& text) {
         return;
     const auto number = [&](Piece piece) { return GameDataUtils::string2Int(pieces[piece]); };
     VU5Field* cell = battle.getField(number(Column), number(Row));
-    VU5UnitLayer* unit = cell && global().getModel(number(Type))
-                             ? battle.buildTower(number(Type), cell, &battle.ownSide->units)
-                             : nullptr;
-    if (!unit)
+    if (!VU5TowerInfo::isTower(number(Type)) || !cell || !cell->canBuild || cell->hasTower)
         return;
+    VU5UnitLayer* unit = battle.buildTower(number(Type), cell, &battle.ownSide->units);
     unit->hp = number(Hp);
     readNumbers(unit->dPropers, pieces[Lasting], "|");
     for (int index = 0; const auto& [value, wave] : pairsOf(pieces[OfOneWave], "|"))
@@ -156,12 +155,14 @@ void restoreProgress(VU5BattleLayer& battle, ReplyValue record) {
     battle.changeHp(record["point_hp"].toInt(battle.getHP()) - battle.getHP());
     battle.changeLucky(record["lucky"].toInt(battle.getLucky()) - battle.getLucky());
     for (const auto& [id, count] : pairsOf(record["random_ress"].text(), "|"))
-        battle.addLoot(static_cast<int>(id), count);
+        if (count > 0 && !VU5ItemInfo::getItemName(static_cast<int>(id)).empty())
+            battle.addLoot(static_cast<int>(id), count);
     readNumbers(battle.eventsValid, record["eventsValid"].text());
     readNumbers(battle.eventsUsed, record["eventsUsed"].text());
     battle.roleChoices.clear();
-    for (const std::string& offer : piecesOf(record["heroinfo"].text(), "|"))
-        battle.roleChoices.push_back(rolesOf(offer));
+    for (const std::string& text : piecesOf(record["heroinfo"].text(), "|"))
+        if (std::vector<int> offer = rolesOf(text); !offer.empty())
+            battle.roleChoices.push_back(std::move(offer));
     battle.cardQueue = integersOf(record["cardinfo2"].text());
     std::erase_if(battle.cardQueue, [](int card) { return !global().getCardModel(card); });
 }

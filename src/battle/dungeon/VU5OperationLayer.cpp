@@ -202,7 +202,7 @@ void VU5OperationLayer::takeRole(int type) {
 void VU5OperationLayer::takeCard(int cardIndex) {
     VU5BattleLayer& battle = *currentBattle();
     battle.drawCards(cardIndex);
-    if (!VU5Dice::dice100(EventChance))
+    if (!VU5Dice::dice100(EventChance) || battle.getEvents().empty())
         return goOnFighting();
     setVisible(false);
     updateEvents();

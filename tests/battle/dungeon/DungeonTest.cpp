@@ -1,4 +1,5 @@
 #include "app/ids/CardIds.h"
+#include "app/ids/ItemIds.h"
 #include "battle/dungeon/VU5OperationLayer.h"
 #include "card/QDCard.h"
 #include "card/QDEventModel.h"
@@ -65,6 +66,45 @@ TEST(Dungeon, ARunIsResumedAsItWasSaved) {
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->getDProper(dproper::CritExtraActions), 1);
     EXPECT_THAT(restored->skillCards, testing::ElementsAre(card::SavagePursuit));
+}
+
+TEST(Dungeon, ASavedRunWithBadEntriesLoadsWhatIsValid) {
+    Delver game;
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& dungeon) { dungeon.initModeDungeon(0); });
+    const VU5Field& cell = *freeCell(battle);
+    const std::string place = fmt::format("{}:{}", cell.col, cell.row);
+    const std::string unit = fmt::format("{}:700:{}:{}|0|0:{{0.0,0.0}}:{}|999", unit::Cavalry, place, "1.5",
+                                         card::SavagePursuit);
+    const std::string record = fmt::format(R"({{"status":"1","data":{{
+        "stop_wave":"3", "is_end":"1", "coin":"650", "point_hp":"17",
+        "hero":"11,999,-3,12",
+        "attribute":"{};{}:5;1136:100:{}:1|1:{{1,1}};{}:100:99:99:1|1:{{1,1}};{}:100:{}:1|1:{{1,1}};{}:100:-1:2:1:{{1,1}}",
+        "card_id":"0,500,-1,24", "random_ress":"{{20010,2}}|{{999999,5}}|{{100200,-1}}|{{7",
+        "heroinfo":"10,11,12|999,1000|13", "cardinfo2":"1,2,777", "monster_type":"{{1",
+        "tree_seat":"{{99,99}}:{{-1,3}}", "cardinfo1":"{{99,99}}", "eventsValid":"{}",
+        "card_use_number":"{}"}}}})",
+                                           unit, unit::Knight, place, unit::Knight, unit::Knight, place, unit::Knight,
+                                           fmt::format("{}", fmt::join(std::vector(30, 1), ",")),
+                                           fmt::format("{}", fmt::join(std::vector(120, 2), ",")));
+    Document document;
+    ASSERT_FALSE(document.Parse(record.c_str()).HasParseError());
+    battle.HTTP_RECEIVE_DungeonGetSave(document, record);
+
+    EXPECT_EQ(battle.getWave(), 3);
+    EXPECT_EQ(battle.getGold(), 650);
+    EXPECT_EQ(battle.getHP(), 17);
+    EXPECT_EQ(battle.unlockedTowers, (std::vector{unit::Cavalry, unit::Berserker}));
+    ASSERT_EQ(battle.ownSide->units.size(), 1);
+    const VU5UnitLayer& restored = *battle.ownSide->units.front();
+    EXPECT_EQ(restored.getType(), unit::Cavalry);
+    EXPECT_EQ(restored.hp, 700);
+    EXPECT_THAT(restored.skillCards, testing::ElementsAre(card::SavagePursuit));
+    EXPECT_EQ(battle.hands.size(), 2);
+    EXPECT_THAT(battle.getLootsArray(), testing::ElementsAre(ItemAmount{item::soulStoneOf(unit::HeavySwordman), 2}));
+    EXPECT_EQ(battle.roleChoices.size(), 2);
+    EXPECT_THAT(battle.cardQueue, testing::ElementsAre(1, 2));
+    EXPECT_TRUE(battle.leadDruidFields.empty());
+    EXPECT_EQ(battle.cardUseNumber.back(), 2);
 }
 
 TEST(Dungeon, GivingUpCutsThePrizeWhichIsPaidOnceADay) {
