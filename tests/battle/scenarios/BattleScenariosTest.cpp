@@ -100,9 +100,16 @@ TEST(StageByTaps, TheResultAndThePausePanelRestartTheStageAndExitToTheMap) {
     EXPECT_EQ(game.battle().getWave(), 0);
     EXPECT_EQ(game.battle().getHP(), 10);
 
+    // a restart asks the server for no new fight, and its result is booked all the same
+    const int food = playerInfo().getFood();
+    ASSERT_TRUE(game.run("tap 50 350\n until visible confirmBtn\n wait 3\n tap btn2\n wait 1"));
+    EXPECT_EQ(game.requests("s_pass").size(), 2u);
+    EXPECT_EQ(game.requests("t_fight").size(), 1u);
+    EXPECT_EQ(playerInfo().getFood(), food - 3);
+
     ASSERT_TRUE(game.run("tap \"battlePauseNormal.png\"\n tap \"battleExitNormal.png\"\n tap confirm\n until scene 208\n wait 3"));
     EXPECT_EQ(currentBattle(), nullptr);
-    EXPECT_EQ(game.requests("s_pass").size(), 1u) << "only the loss is booked";
+    EXPECT_EQ(game.requests("s_pass").size(), 2u) << "an exit books nothing";
 }
 
 TEST(StageByTaps, AResultThatFindsTheServerAwayIsDeliveredByTheRetry) {
