@@ -105,7 +105,10 @@ void VU5BattleLayer::initPvpTeam() {
     auto* exit = make<MenuItem>("battleExitNormal.png", "battleExitSelect.png");
     exit->onClick(this, pvpInfo().testBattle ? &VU5BattleLayer::gotoSetTeam : &VU5BattleLayer::PvpSurrenderEvent);
     pvpExitMenu = make<Menu>(exit);
-    pvpExitMenu->setPosition({1090, 600});
+    // Smaller than on the pause panel, so that it keeps clear of the opponent's header, and whole on the screen.
+    constexpr float Shrink = 0.8f;
+    exit->setScale(Shrink);
+    pvpExitMenu->setPosition({std::min(1090.0f, winSize().width - exit->getContentSize().width * Shrink / 2), 600});
     if (pvpInfo().testBattle)
         addChild(pvpExitMenu);
     else
