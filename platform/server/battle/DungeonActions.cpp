@@ -14,7 +14,6 @@ namespace {
 // The nian beast keeps away from the runs of this server.
 constexpr int NoNianWave = 0, UsualNianLoot = -1;
 
-
 constexpr std::string_view recordKeys[] = {
     "difficult",    "hero",       "attribute",   "leader_hero_id", "melee_attack",    "card_id",
     "monster_type", "point_hp",   "coin",        "lucky",          "stop_wave",       "random_ress",

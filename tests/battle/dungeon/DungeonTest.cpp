@@ -73,8 +73,8 @@ TEST(Dungeon, ASavedRunWithBadEntriesLoadsWhatIsValid) {
     VU5BattleLayer& battle = game.fight([](VU5BattleLayer& dungeon) { dungeon.initModeDungeon(0); });
     const VU5Field& cell = *freeCell(battle);
     const std::string place = fmt::format("{}:{}", cell.col, cell.row);
-    const std::string unit = fmt::format("{}:700:{}:{}|0|0:{{0.0,0.0}}:{}|999", unit::Cavalry, place, "1.5",
-                                         card::SavagePursuit);
+    const std::string unit =
+        fmt::format("{}:700:{}:{}|0|0:{{0.0,0.0}}:{}|999", unit::Cavalry, place, "1.5", card::SavagePursuit);
     const std::string record = fmt::format(R"({{"status":"1","data":{{
         "stop_wave":"3", "is_end":"1", "coin":"650", "point_hp":"17",
         "hero":"11,999,-3,12",
