@@ -132,7 +132,15 @@ void unmask(VU5BattleLayer& battle, VU5UnitLayer& dancer) {
     battle.processChooseMasks();
 }
 
-/// A tap on nothing shows where the player may build, or puts away what is shown.
+/// A tap beside the grid shows where the player may build.
+void showFreeCells(VU5BattleLayer& battle) {
+    battle.hideRange();
+    battle.showGrids();
+    battle.hideDetail();
+    battle.cleanPirateArrow();
+}
+
+/// A tap on a cell that takes no tower shows where the player may build, or puts away what is shown.
 void toggleGrids(VU5BattleLayer& battle) {
     const bool wasShowing = battle.gridsShown || battle.ringShown;
     dropSelection(battle);
@@ -166,6 +174,8 @@ void tapWithRingOpen(VU5BattleLayer& battle, Point point, VU5Field* cell) {
     } else if (cell && cell != battle.selectedField) {
         selectCell(battle, *cell);
     } else {
+        if (!cell)
+            battle.cleanPirateArrow();
         dropSelection(battle);
     }
 }
@@ -230,7 +240,7 @@ bool VU5BattleLayer::onTouchBegan(const Touch& touch) {
     else if (cell)
         selectCell(*this, *cell);
     else
-        toggleGrids(*this);
+        showFreeCells(*this);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "model/roster/VU5TowerInfo.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
+#include "tables/maps/VU5Map.h"
 #include "support/TestBattle.h"
 
 namespace {
@@ -156,6 +157,19 @@ TEST(BattleItems, TheBagIsSpentLastAndDugItemsAddUp) {
         EXPECT_EQ(battle->toolBagUsed[tool::Gold], fromBag);
     }
     EXPECT_EQ(battle->getGold() - gold, 1500);
+}
+
+TEST(BuildRing, ATapOffTheGridShowsTheFreeCellsAndATapOnTheRoadPutsThemAway) {
+    TestBattle battle;
+    const Point offTheGrid = battle->mapNode->convertToWorldSpace(
+        {static_cast<float>(battle->map->columnCount * 100 + 10), 300});
+    for (int times = 0; times < 2; ++times) {
+        battle.game.tap(offTheGrid);
+        EXPECT_TRUE(battle->gridsShown) << times;
+    }
+    const VU5Field* road = battle->fields.findIf([](const VU5Field* cell) { return !cell->canBuild && !cell->tower; });
+    battle.tapCell(road->getGridPos());
+    EXPECT_FALSE(battle->gridsShown);
 }
 
 TEST(ControlPanel, SpeedAndPause) {
