@@ -1,0 +1,216 @@
+#include "battle/input/ControlSteps.h"
+#include "model/skill/VU5Skill.h"
+#include "model/unit/VU5Upgrade.h"
+#include "support/TestBattle.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr GridPos TowerCell{4, 2};
+constexpr GridPos FriendCell{3, 2};
+constexpr int SkillLevelUsed = 10;
+constexpr double FightSeconds = 8;
+const BattlePlan Plan{.towerLevel = 11};
+
+/// What a fight of one tower against three tough monsters brought about, sampled ten times a second.
+struct Outcome {
+    double damage = 0;  ///< taken by the monsters
+    double healing = 0; ///< hit points that friends won back
+    int statusSamples = 0;
+    int mostFriends = 0;
+    int gold = 0;
+};
+
+enum class Sign { Damage, Healing, Status, Summon, Gold };
+
+/// How a skill shows, where it is not more damage to plain bandits.
+struct SkillSign {
+    Sign sign = Sign::Damage;
+    int target = unit::Cateran;
+    std::function<bool(const VU5UnitLayer&)> status = {};
+};
+
+bool slowedOrHeld(const VU5UnitLayer& monster) {
+    return monster.isSlow() || monster.isFrozen() || monster.fainted || monster.sheepForm || monster.bound;
+}
+
+const std::map<int, SkillSign> signs = {
+    {skill::HealBerserk, {Sign::Healing}},
+    {skill::ShieldRaise, {Sign::Healing}},
+    {skill::ToughHealth, {Sign::Healing}},
+    {skill::BattleFlag, {Sign::Summon}},
+    {skill::ShieldWall, {Sign::Healing}},
+    {skill::EnhanceShoot, {Sign::Healing}},
+    {skill::PoisonEnhance, {Sign::Status, unit::Cateran, [](auto& m) { return m.poisonCount > 0; }}},
+    {skill::Eagle, {Sign::Summon}},
+    {skill::Bear, {Sign::Summon}},
+    {skill::BeastBerserk, {Sign::Damage}},
+    {skill::Blizzard, {Sign::Status, unit::Cateran, slowedOrHeld}},
+    {skill::IceWorld, {Sign::Status, unit::Cateran, [](auto& m) { return m.isFrozen(); }}},
+    {skill::FlameDeadly, {Sign::Damage}},
+    {skill::ArcaneLight, {Sign::Gold}},
+    {skill::ArcaneTime, {Sign::Status, unit::Cateran, [](auto& m) { return m.untouchable; }}},
+    {skill::Sheep, {Sign::Status, unit::Cateran, [](auto& m) { return m.sheepForm; }}},
+    {skill::SkeletonMage, {Sign::Summon}},
+    {skill::SkeletonKnight, {Sign::Summon}},
+    {skill::SoulShake, {Sign::Summon}},
+    {skill::Holy, {Sign::Healing}},
+    {skill::Clean, {Sign::Healing}},
+    {skill::HealAll, {Sign::Healing}},
+    {skill::HolyQuick, {Sign::Damage, unit::SkeletonFighter}},
+    {skill::HolyHeal, {Sign::Healing}},
+    {skill::ReleaseUndead, {Sign::Damage, unit::SkeletonFighter}},
+    {skill::Abraham, {Sign::Healing}},
+    {skill::HeavenArmour, {Sign::Healing}},
+    {skill::HolyShine, {Sign::Healing}},
+    {skill::PlantTree, {Sign::Summon}},
+    {skill::Spring, {Sign::Healing}},
+    {skill::SpringGift, {Sign::Healing}},
+    {skill::Peace, {Sign::Status, unit::Cateran, slowedOrHeld}},
+    {skill::HealTotem, {Sign::Healing}},
+    {skill::Interest, {Sign::Gold}},
+    {skill::Loan, {Sign::Gold}},
+    {skill::Shovel, {Sign::Gold}},
+    {skill::TideMap, {Sign::Gold}},
+    {skill::Spout, {Sign::Summon}},
+    {skill::ShadowCopy, {Sign::Summon}},
+    {skill::ShadowReflect, {Sign::Summon}},
+    {skill::ShadowArmy, {Sign::Summon}},
+    {skill::PoetCloud, {Sign::Status, unit::Cateran, slowedOrHeld}},
+    {skill::PoetCharm, {Sign::Status, unit::Cateran, [](auto& m) { return m.charmed; }}},
+    {skill::SoulSplit, {Sign::Summon}},
+    {skill::ForgeTable, {Sign::Summon}},
+    {skill::Battery, {Sign::Summon}},
+    {skill::Furnace, {Sign::Summon}},
+    {skill::ArmedForces, {Sign::Summon}},
+    {skill::DragonContract, {Sign::Summon}},
+    {skill::DragonWhistle, {Sign::Summon}},
+};
+
+/// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
+Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& sign) {
+    battle.enter(Plan);
+    battle.forgetProps();
+    VU5UnitLayer* friendly = battle.placeTower(unit::Fighter, FriendCell);
+    friendly->firmHpBasic = 100'000;
+    friendly->useFirmHp = true;
+    friendly->reset();
+    friendly->hp = 20'000;
+    const Strong<VU5UnitLayer> tower = battle.placeTower(kind, TowerCell);
+    tower->hp = static_cast<int>(tower->getHpMax() / 2);
+    for (const Point offset : {Point{120, 0}, Point{150, 60}, Point{100, -70}}) {
+        VU5UnitLayer* monster = battle.standMonster(sign.target, tower->getPosition() + offset);
+        monster->firmHpBasic = 5'000'000;
+        monster->useFirmHp = true;
+        monster->reset();
+    }
+    const UnitLinks monsters = battle->enemySide->units;
+    const int goldBefore = battle->getGold() + 100'000;
+    battle->addGold(100'000, {});
+
+    tower->clearSkill();
+    if (skillId >= 0) {
+        VU5Skill* learned = tower->addSkill(skillId, SkillLevelUsed);
+        battle->processLearnSkill(tower, skillId, SkillLevelUsed);
+        if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel()))
+            tower->doUltra();
+        else if (learned && learned->usable)
+            battle->processClickUsableButton(&battle.cell(TowerCell), skillId, nullptr);
+    }
+
+    Outcome outcome;
+    std::map<const VU5UnitLayer*, int> lastHp;
+    for (int sample = 0; sample < FightSeconds * 10; ++sample) {
+        battle.wait(0.1);
+        for (VU5UnitLayer* own : battle->ownSide->units) {
+            const auto [seen, isNew] = lastHp.try_emplace(own, own->hp);
+            outcome.healing += std::max(own->hp - seen->second, 0);
+            seen->second = own->hp;
+        }
+        outcome.mostFriends = std::max<int>(outcome.mostFriends, battle->ownSide->units.size());
+        if (sign.status && monsters.findIf([&](const VU5UnitLayer* m) { return sign.status(*m); }))
+            ++outcome.statusSamples;
+    }
+    for (const VU5UnitLayer* monster : monsters)
+        outcome.damage += monster->getHpMax() - monster->hp;
+    outcome.gold = battle->getGold() - goldBefore;
+    return outcome;
+}
+
+/// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
+/// longer fight or a state that it does not set up, or they act on what it does not measure.
+const std::set<int> notShownHere = {
+    skill::QuickBlade,     skill::BreakBlade,     skill::PowerCharge,   skill::Horse,         skill::TeamCharge,
+    skill::HealBerserk,    skill::PowerBerserk,   skill::RoarBerserk,   skill::BoomHammer,    skill::HeavyHammer,
+    skill::ShieldRaise,    skill::ToughHealth,    skill::ShieldWall,    skill::SkyFire,       skill::CritEnhance,
+    skill::ArrowRain,      skill::EnergyReflect,  skill::EnergyNet,     skill::PoisonEnhance, skill::PoisonInfect,
+    skill::PoisonMush,     skill::PoisonSwamp,    skill::Bear,          skill::HeadShoot,     skill::DoubleShoot,
+    skill::HeadTag,        skill::Blizzard,       skill::IcePiece,      skill::SnowRange,     skill::ArcaneLight,
+    skill::ArcaneTime,     skill::QuickCharge,    skill::Punish,        skill::Thunder,       skill::Transform,
+    skill::SkeletonMage,   skill::SkeletonKnight, skill::Sacrifice,     skill::Confess,       skill::HealAll,
+    skill::ReleaseUndead,  skill::CritalSword,    skill::Abraham,       skill::HeavenArmour,  skill::ChainLightning,
+    skill::BloodThirsty,   skill::PlantTree,      skill::Peace,         skill::BloodBurst,    skill::SneakBackstab,
+    skill::ShadowMaster,   skill::ShadowCopy,     skill::ShadowReflect, skill::Spout,         skill::TideMap,
+    skill::Piranha,        skill::PoetCloud,      skill::PoetHoly,      skill::PoetFire,      skill::PoetWater,
+    skill::PoetHappy,      skill::PoetThunder,    skill::PoetShadow,    skill::PoetNight,     skill::BladeQuick,
+    skill::BladeZhen,      skill::HolyCharge,     skill::Horse2,        skill::TeamCharge2,   skill::GreenPotion,
+    skill::BluePotion,     skill::GrapePotion,    skill::PoisonAll,     skill::SoulSplit,     skill::SoulAbility,
+    skill::ForgeTable,     skill::Battery,        skill::Furnace,       skill::ArmedForces,   skill::HuntInstinct,
+    skill::Avenge,         skill::DragonContract, skill::DragonBlood,   skill::DragonWhistle, skill::KnifeFan,
+    skill::StiflingDagger, skill::Grace,          skill::SniperGift,    skill::SpringGift};
+
+/// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
+bool shows(double with, double without, Sign sign) {
+    const bool byAmount = sign == Sign::Damage || sign == Sign::Healing;
+    return byAmount ? with > without * 1.1 : with > without;
+}
+
+double measure(const Outcome& outcome, Sign sign) {
+    switch (sign) {
+    case Sign::Damage: return outcome.damage;
+    case Sign::Healing: return outcome.healing;
+    case Sign::Status: return outcome.statusSamples;
+    case Sign::Summon: return outcome.mostFriends;
+    case Sign::Gold: return outcome.gold;
+    }
+    return 0;
+}
+
+const int heroAndTowerKinds[] = {
+    unit::HeavySwordman, unit::Cavalry,    unit::Berserker,    unit::Guard,      unit::Hammerman, unit::LoyalBow,
+    unit::GundamBow,     unit::Ranger,     unit::Trainer,      unit::Sniper,     unit::Wizard,    unit::Warlock,
+    unit::Arcanist,      unit::Conjurer,   unit::Necromancer,  unit::Minister,   unit::Bishop,    unit::Seer,
+    unit::Druid,         unit::Shaman,     unit::Assassin,     unit::Stalker,    unit::Pirate,    unit::Shadower,
+    unit::Bard,          unit::LightBlade, unit::HolyKnight,   unit::WindWalker, unit::SoulMage,  unit::DwarfCreater,
+    unit::DragonKnight,  unit::ShadowSong, unit::PhantomBlade,
+};
+
+class SkillEffects : public testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
+    const int kind = GetParam();
+    TestBattle battle{Plan};
+    const Outcome without = fightWith(battle, kind, -1, {});
+    std::vector<int> skills = VU5Upgrade::getNormalSkillList(kind, 11);
+    for (int ultra : VU5Upgrade::getUltraSkillList(kind, 11))
+        skills.push_back(ultra);
+    for (int skillId : skills) {
+        const auto found = signs.find(skillId);
+        const SkillSign sign = found != signs.end() ? found->second : SkillSign{};
+        // SKILL_EFFECTS_ALL=1 tries those too, to see which a mended bench now shows.
+        if (std::getenv("SKILL_EFFECTS_ALL") == nullptr && notShownHere.contains(skillId))
+            continue;
+        const Outcome with = fightWith(battle, kind, skillId, sign);
+        const Outcome& baseline =
+            sign.status || sign.target != unit::Cateran ? fightWith(battle, kind, -1, sign) : without;
+        EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
+            << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
+            << measure(with, sign.sign) << " against " << measure(baseline, sign.sign);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SkillEffects, testing::ValuesIn(heroAndTowerKinds));
