@@ -4,6 +4,7 @@
 #include "model/unit/VU5StaffList.h"
 #include "model/unit/VU5UnitModel.h"
 #include "model/unit/VU5Upgrade.h"
+#include "engine/core/Strings.h"
 #include "support/TestModels.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,92 @@ TEST(UnitModel, KnowsTheTraitsOfItsKind) {
                 EXPECT_EQ((model.*trait)(), expected) << type;
             }
         }
+    }
+}
+
+namespace {
+
+/// The kinds named by a list such as "0, 10..14, 35..39".
+bool listed(std::string_view kinds, int type) {
+    for (const std::string& piece : split(kinds, ", ")) {
+        const std::size_t dots = piece.find("..");
+        const int first = std::stoi(piece.substr(0, dots));
+        const int last = dots == std::string::npos ? first : std::stoi(piece.substr(dots + 2));
+        if (type >= first && type <= last)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(UnitModel, EachFamilyAndRaceHoldsExactlyItsKinds) {
+    using M = VU5UnitModel;
+    constexpr std::string_view rogues = "4, 30..34, 55, 56, 58, 59, 66, 67";
+    constexpr std::string_view machines = "16, 41, 1029..1032, 1035, 1094..1096";
+    const struct {
+        bool (M::*trait)() const;
+        std::string kinds;
+    } cases[] = {
+        {&M::isFighter, "0, 10..14, 35..39, 60, 61, 64, 65"},
+        {&M::isStrDemage, "0, 10..14, 35..39, 60, 61, 64, 65"},
+        {&M::isUnite, "0, 10..14, 35..39, 60, 61, 64, 65"},
+        {&M::isArcher, "1, 15..19, 40..44, 62, 72, 1129"},
+        {&M::isRange, "1, 15..19, 40..44, 62, 72, 1129"},
+        {&M::isMage, "2, 20..24, 45..49, 63, 68, 1165"},
+        {&M::isPriest, "3, 25..29, 50..54, 71"},
+        {&M::isRogue, std::string{rogues}},
+        {&M::isSneak, std::string{rogues} + ", 1001, 1014, 1107, 1173, 1197"},
+        {&M::isHeal, "3, 25, 27, 50, 52, 71"},
+        {&M::isDexDemage, "1, 4, 15..19, 30..33, 40..44, 55, 56, 58, 59, 62, 66, 67"},
+        {&M::isIntDemage, "2, 20..24, 26, 28, 29, 45..49, 63"},
+        {&M::isKnight, "11, 36, 61, 65"},
+        {&M::isCarom, "10, 35, 60"},
+        {&M::isPoison, "17, 42, 62"},
+        {&M::isSoulSorb, "63"},
+        {&M::isHeroCurrent, "60, 61, 62"},
+        {&M::isWatcher, "66, 1128..1130"},
+        {&M::isFly, "71, 1036, 1048, 1054, 1088"},
+        {&M::isMachine, std::string{machines}},
+        {&M::isForgeTableDevice, "1094..1096"},
+        {&M::isBeast, "1019, 1048, 1049, 1087, 1088, 1090"},
+        {&M::isCatern, "1000..1008"},
+        {&M::isSkeleton, "1009..1014, 1017, 1018, 1137, 1138"},
+        {&M::isUndead, "1009..1018, 1137, 1138"},
+        {&M::isGoblin, "1022..1027, 1035, 1150, 1151"},
+        {&M::isTreeMan, "1037..1043, 1047, 1050, 1166, 1167"},
+        {&M::isFogDemon, "1052..1060"},
+        {&M::isPirate, "1061, 1065..1071, 1190, 1191"},
+        {&M::isFish, "1073..1083, 1085, 1187"},
+        {&M::isNoSoul, std::string{machines} + ", 1062..1064, 1098, 1164"},
+        {&M::isWolf, "1106, 1107, 1110..1112, 1211, 1212"},
+        {&M::isSpider, "1120..1127"},
+        {&M::isDragon, "1140..1143, 1152"},
+        {&M::isSnowMan, "1154..1162"},
+        {&M::isDemon, "1169..1182"},
+        {&M::isGhostMonster, "1194..1198"},
+        {&M::hasEquip, "10..1300"},
+        {&M::hasLevel, "0..4, 10..1300"},
+        {&M::isPlist, "-5..1020, 1022..1032, 1037..1043, 1045..1048, 1052..1059, 1061..1071, 1073..1086, "
+                      "1100..1130, 1135..1162, 1165..1182, 1186..1212, 1214..1300"},
+    };
+    for (const auto& [trait, kinds] : cases) {
+        for (int type = -5; type <= 1300; ++type) {
+            M model;
+            model.initWithType(type);
+            EXPECT_EQ((model.*trait)(), listed(kinds, type)) << kinds << " " << type;
+        }
+    }
+}
+
+TEST(UnitModel, OnlyFiguresWithLimbsAreHumanShaped) {
+    constexpr std::string_view shapeless = "1045..1049, 1051..1060, 1062..1064, 1099, 1114, 1213, 1131, 1132, 1134";
+    for (int type = -5; type <= 1300; ++type) {
+        VU5UnitModel model;
+        model.initWithType(type);
+        const bool creature = model.isTreeMan() || model.isBeast() || model.isMachine() || model.isSpider() ||
+                              (model.isSnowMan() && type != 1162);
+        EXPECT_EQ(model.isHumanShape(), !creature && !listed(shapeless, type)) << type;
     }
 }
 
