@@ -84,6 +84,32 @@ TEST(EndlessResult, TheWaveReachedRanksInTheRunningRound) {
     });
 }
 
+TEST(ChallengeResult, RanksTheWaveReachedAndLeavesTheStageItself) {
+    Veteran game{8};
+    const int food = playerInfo().getFood(), gold = playerInfo().getGold();
+    chapterInfo().setChallengeRank(0); // as the chapter panel finds it: not ranked yet
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& challenge) {
+        challenge.stageEndless = true;
+        challenge.initEndless(0, 3, &towerInfo());
+    });
+    battle.setWave(12);
+    battle.lose();
+    ASSERT_TRUE(game.run("wait 3\n expect request s_pass fighttype=30 score=12 mode_id=0\n expect visible scoreUnit\n"
+                         " expect visible achievePanel")); // tells the first rank
+    const BattleResult result = battle.resultPanel->getData();
+    EXPECT_EQ(result.score, 12);
+    EXPECT_GT(result.gold, 0);
+    EXPECT_EQ(playerInfo().getFood(), food - VU5ChapterInfo::getStageApCost(difficulties::Challenge));
+
+    game.restart();
+    game.signIn();
+    EXPECT_EQ(playerInfo().getGold(), gold + result.gold);
+    EXPECT_EQ(chapterInfo().getChapter(difficulties::Normal, 0, 3), 10);
+    game.server().withWorld([](server::World& world) {
+        EXPECT_EQ(server::Ranking::ofChallenge(world, 0, 3).scoreOf(*world.roles().front()), 12);
+    });
+}
+
 void fillTeam(bool own, std::initializer_list<std::pair<int, int>> slotsAndTypes, int level) {
     pvpInfo().cleanTeam(own);
     for (const auto& [slot, type] : slotsAndTypes)
