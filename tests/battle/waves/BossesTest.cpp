@@ -5,6 +5,7 @@
 #include "support/TestBattle.h"
 #include "tables/maps/VU5Map.h"
 #include "tables/waves/VU5Group.h"
+#include "tables/waves/VU5MonsterData.h"
 
 namespace {
 
@@ -103,6 +104,90 @@ TEST_P(StoryBoss, ComesFightsAndIsBeaten) {
 INSTANTIATE_TEST_SUITE_P(Bosses, StoryBoss, testing::ValuesIn(bossStages),
                          [](const auto& info) { return info.param.name; });
 
+namespace {
+
+/// Every wave of the normal stages that brings a final boss.
+std::vector<BossStage> finalBossWaves() {
+    global().initInfo();
+    std::vector<BossStage> found;
+    for (int chapter = 0; chapter < chapters::Count; ++chapter) {
+        for (int stage = 0; stage < chapters::StagesEach; ++stage) {
+            auto* group = make<VU5Group>();
+            VU5MonsterData::getGroup(group, difficulties::Normal, chapters::stageKey(chapter, stage));
+            for (int wave = 0; wave < group->waveCount(); ++wave) {
+                if (group->getWave(wave)->finalBoss)
+                    found.push_back({"", chapter, stage, group->getWave(wave)->monsterType, wave + 1});
+            }
+        }
+    }
+    return found;
+}
+
+/// What a boss can change on the field by itself: where it is, what it is, its company, the towers and the base.
+struct FieldMark {
+    Point bossAt;
+    int bossType = 0;
+    int enemies = 0;
+    double towerHp = 0;
+    int baseHp = 0;
+
+    FieldMark(TestBattle& battle, const VU5UnitLayer& boss)
+        : bossAt(boss.getPosition()), bossType(boss.getType()), enemies(battle->enemySide->units.size()),
+          baseHp(battle->getHP()) {
+        for (const VU5UnitLayer* tower : battle->ownSide->units)
+            towerHp += tower->hp;
+    }
+    bool operator==(const FieldMark&) const = default;
+};
+
+VU5UnitLayer* findBoss(TestBattle& battle, int type) {
+    return battle->enemySide->units.findIf([type](const VU5UnitLayer* monster) {
+        return monster->isBoss || monster->machineForm || (type >= 0 && monster->getOriginType() == type);
+    });
+}
+
+class FinalBoss : public testing::TestWithParam<BossStage> {};
+
+} // namespace
+
+TEST_P(FinalBoss, IsMetActsAndCanBeKilled) {
+    const BossStage& plan = GetParam();
+    TestBattle battle{{.chapter = plan.chapter, .stage = plan.stage}};
+    battle->speed = 3;
+    buildDefence(battle);
+    battle->cleanAllWaveTag();
+    battle->setWave(plan.fromWave - 1);
+    battle->addWaveTag();
+    battle.callWave();
+    Weak<VU5UnitLayer> boss;
+    for (int step = 0; step < 60 * 100 && !boss; ++step) {
+        playOn(battle, 0.01);
+        boss = findBoss(battle, plan.boss);
+        if (!boss && step % 100 == 99)
+            strikeEverything(battle); // some bosses wait for their company
+    }
+    ASSERT_TRUE(boss) << "no boss in a minute";
+
+    const FieldMark before{battle, *boss};
+    bool acted = false;
+    for (int second = 0; second < 15 && boss && !acted; ++second) {
+        playOn(battle, 1);
+        acted = boss && !(FieldMark(battle, *boss) == before);
+    }
+    ASSERT_TRUE(boss) << "it outlives the defence for a while";
+    EXPECT_TRUE(acted) << "the boss does nothing for 15 seconds";
+
+    for (int round = 0; round < 300 && boss && !boss->isDead(); ++round) {
+        strikeEverything(battle);
+        playOn(battle, 0.2);
+    }
+    EXPECT_TRUE(!boss || boss->isDead() || boss->removed) << "the boss withstands every strike";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, FinalBoss, testing::ValuesIn(finalBossWaves()), [](const auto& info) {
+    return fmt::format("Stage{}_{}", info.param.chapter, info.param.stage);
+});
+
 TEST(Bosses, WorldBossesStrikeTheTowers) {
     for (int kind : {worldBoss::Chimera, worldBoss::Fenrir, worldBoss::Leviathan}) {
         TestBattle battle{{.mode = battleMode::WorldBoss, .kind = kind}};
@@ -113,6 +198,26 @@ TEST(Bosses, WorldBossesStrikeTheTowers) {
             return tower->inBonePrison || tower->hp <= tower->getHpMax() * 0.8f;
         };
         EXPECT_TRUE(battle.waitUntil([&] { return battle->ownSide->units.findIf(isStricken); }, 25)) << kind;
+    }
+}
+
+/// The towers and the player can take every hit point of a world boss.
+TEST(Bosses, WorldBossesCanBeWornDownToNothing) {
+    for (int kind : {worldBoss::Chimera, worldBoss::Fenrir, worldBoss::Leviathan}) {
+        TestBattle battle{{.mode = battleMode::WorldBoss, .kind = kind}};
+        battle->speed = 3;
+        playOn(battle, 0.1);
+        buildDefence(battle);
+        const auto bossLives = [&] {
+            return battle->enemySide->units.findIf(
+                [](const VU5UnitLayer* monster) { return monster->isBoss && monster->hp > 0; });
+        };
+        ASSERT_TRUE(battle.waitUntil(bossLives, 10)) << kind;
+        for (int round = 0; round < 300 && bossLives(); ++round) {
+            strikeEverything(battle);
+            playOn(battle, 0.2);
+        }
+        EXPECT_FALSE(bossLives()) << kind;
     }
 }
 
