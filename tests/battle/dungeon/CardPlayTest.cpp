@@ -198,6 +198,50 @@ TEST(CardPlay, CardsOfOneWaveAndOneOffsDoTheirOwnThing) {
     EXPECT_EQ(battle.cell(road).tower->getType(), unit::Puppet);
 }
 
+TEST(CardPlay, TheHandBuysForAHundredSellsForFiftyOrEightyAndHoldsSeven) {
+    CardTable battle;
+    VU5BattleLayer& dungeon = *battle;
+    const float middle = dungeon.getContentSize().width / 2;
+    const auto homes = [&] {
+        std::vector<float> places;
+        for (const QDCard* card : dungeon.hands)
+            places.push_back(card->layer->homePosition.x - middle);
+        return places;
+    };
+    dungeon.loseCard(HandLimit);
+    dungeon.changeGold(150 - dungeon.getGold());
+    ASSERT_TRUE(battle.game.run("tap drawBtn\ntap drawBtn"));
+    EXPECT_EQ(dungeon.getGold(), 50);
+    EXPECT_THAT(homes(), testing::ElementsAre(0));
+    dungeon.drawCards(card::FullEnhancement);
+    EXPECT_THAT(homes(), testing::ElementsAre(-65, 65));
+
+    ASSERT_TRUE(battle.game.run("tap sellBtn"));
+    const auto sell = [&](int place) {
+        const Node* button = dungeon.hands[place]->layer->findDescendant("sellButton");
+        ASSERT_TRUE(button->isVisible());
+        battle.game.tap(button->getWorldBoundingBox().centre());
+        battle.wait(0.1);
+    };
+    sell(1);
+    EXPECT_EQ(dungeon.getGold(), 50 + 80);
+    sell(0);
+    EXPECT_EQ(dungeon.getGold(), 50 + 80 + 50);
+    EXPECT_TRUE(dungeon.hands.empty());
+
+    for (int card = 0; card < HandLimit + 1; ++card)
+        dungeon.drawCards(card::Cleave);
+    EXPECT_THAT(homes(), testing::ElementsAre(-390, -260, -130, 0, 130, 260, 390));
+    dungeon.changeGold(1000);
+    const int gold = dungeon.getGold();
+    ASSERT_TRUE(battle.game.run("tap drawBtn"));
+    EXPECT_EQ(dungeon.getGold(), gold);
+    EXPECT_EQ(dungeon.hands.size(), HandLimit);
+    dungeon.chosenHandIndex = 3;
+    dungeon.updateHands();
+    EXPECT_THAT(homes(), testing::ElementsAre(-390 - 41, -260 - 44, -130 - 47, 0, 130 + 47, 260 + 44, 390 + 41));
+}
+
 TEST(CardPlay, EverySpellActsOnTheBattle) {
     const float major = [] {
         const CardTable battle;

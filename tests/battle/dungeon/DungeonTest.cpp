@@ -1,5 +1,6 @@
 #include "app/ids/CardIds.h"
 #include "app/ids/ItemIds.h"
+#include "battle/ball/VU5Ball.h"
 #include "battle/dungeon/VU5OperationLayer.h"
 #include "card/QDCard.h"
 #include "card/QDEventModel.h"
@@ -175,6 +176,22 @@ TEST(Dungeon, EveryCardAndEveryOutcomeCanBePlayedInAFight) {
                 battle->eventLogic(event->eventId, option, success);
     }
     EXPECT_LE(battle->hands.size(), 7);
+}
+
+TEST(Dungeon, TheRangerLeadingTheRunPoisonsSomeOfTheShots) {
+    TestBattle battle{{.mode = battleMode::Dungeon}};
+    battle->ownSide->dungeonLeadType = unit::Ranger;
+    VU5UnitLayer* ranger = battle.placeTower(unit::Ranger, freeCell(*battle)->getGridPos());
+    VU5UnitLayer* archer = battle.placeTower(unit::LoyalBow, freeCell(*battle)->getGridPos());
+    const auto poisonedOf = [&](VU5UnitLayer* shooter) {
+        int poisoned = 0;
+        for (int shot = 0; shot < 1000; ++shot)
+            poisoned += shooter->createBallWithType(ballKind::Arrow)->poisonDamage > 0 ? 1 : 0;
+        return poisoned;
+    };
+    EXPECT_THAT(poisonedOf(archer), testing::AllOf(testing::Gt(100), testing::Lt(200)));
+    battle->processDungeonLead(ranger, false);
+    EXPECT_EQ(poisonedOf(archer), 0);
 }
 
 } // namespace

@@ -131,7 +131,9 @@ void loadCards(const VU5UnitLayer& unit, VU5Ball& ball) {
     if (const float slow = unit.getDProper(dproper::Hamstring); slow > 0 && VU5Dice::dice100(20))
         setSlow(ball, slow, 100);
     ball.armourBreakFactor = std::max(ball.armourBreakFactor, unit.getDProper(dproper::Sunder));
-    if (unit.getDProper(dproper::PoisonBullets) > 0) {
+    constexpr int LeaderPoisonChance = 15;
+    const bool leaderPoisons = unit.ownData()->poisonLeader && VU5Dice::dice100(LeaderPoisonChance);
+    if (unit.getDProper(dproper::PoisonBullets) > 0 || leaderPoisons) {
         ball.poisonDamage = 30;
         ball.poisonMaxStacks = 1;
         ball.poisonTime = 10;
