@@ -130,6 +130,46 @@ TEST(Equipment, IsReadFromItsRecord) {
     EXPECT_TRUE(odd.effects.none());
 }
 
+TEST(Equipment, RestrictedPiecesNameTheirOnlyWearers) {
+    TestModels models;
+    const Ids heroes{60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
+    const Ids mages{20, 21, 22, 23, 24, 45, 46, 47, 48, 49, 63, 68};
+    const Ids priests{25, 26, 27, 28, 29, 50, 51, 52, 53, 54, 71};
+    const Ids rogues{30, 31, 32, 33, 34, 55, 56, 58, 59, 66, 67};
+    const Ids archers{15, 16, 17, 18, 19, 40, 41, 42, 43, 44, 62, 72};
+    const struct {
+        Ids items, wearers;
+    } cases[] = {
+        {{2205, 2206, 15205, 15206, 15210, 15211}, heroes},
+        {{205, 206}, {60}},
+        {{210, 211}, {13}},
+        {{400}, {10, 60}},
+        {{2700, 2701}, mages},
+        {{2710, 2711, 5705, 5706}, priests},
+        {{5200, 5201}, rogues},
+        {{5205, 5206, 19000}, archers},
+        {{2715, 2716}, {63}},
+        {{2720, 2721}, {23}},
+        {{2725, 2726, 15230, 15231}, {27}},
+        {{2730, 2731}, {26}},
+        {{3205, 3206}, {30}},
+        {{3210, 3211}, {32}},
+        {{3400}, {67}},
+        {{6705, 6706}, {61}},
+        {{7705, 7706}, {17, 62}},
+        {{9700, 9701}, {31}},
+        {{9705, 9706}, {33}},
+        {{10700, 10701}, {24}},
+        {{10705, 10706}, {21}},
+        {{11200, 11201}, {29}},
+        {{11205, 11206}, {25}},
+        {{0, 200, 201, 401, 3401, 19001, 15200, 15232, -1, 99999}, {}},
+    };
+    for (const auto& [items, wearers] : cases)
+        for (int id : items)
+            EXPECT_EQ(VU5EquipModel::userLimit(id), wearers) << id;
+}
+
 TEST(WornEquipment, SumsTheSlotsThatTheUnitCanUse) {
     TestModels models;
     VU5EquipManager worn;

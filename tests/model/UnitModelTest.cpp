@@ -1,15 +1,24 @@
 #include "battle/VU5BattleLayer.h"
+#include "engine/core/Strings.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/tech/VU5TechInfo.h"
 #include "model/unit/VU5StaffList.h"
 #include "model/unit/VU5UnitModel.h"
 #include "model/unit/VU5Upgrade.h"
-#include "engine/core/Strings.h"
 #include "support/TestModels.h"
 
 #include <gtest/gtest.h>
 
 using Ids = std::vector<int>;
+
+namespace {
+
+Ids concat(Ids first, const Ids& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+} // namespace
 
 TEST(UnitModel, GrowsByLevelAndGrade) {
     TestModels models;
@@ -152,6 +161,65 @@ TEST(Upgrades, GiftsReplaceSkills) {
     EXPECT_EQ(VU5Upgrade::getNormalSkillList(11, 8), (Ids{195, 5, 6}));
     EXPECT_EQ(VU5Upgrade::getAllSkillList(19, 8), (Ids{37, 38, 39, 196}));
     EXPECT_EQ(VU5Upgrade::getAllSkillList(35, 0), Ids{});
+}
+
+TEST(Upgrades, EachKindHasItsSkillsBeforeAndFromTheEighthGift) {
+    const struct {
+        int type;
+        Ids normal, normalFromGift8, ultra, ultraFromGift8;
+    } kinds[] = {
+        {10, {0, 1, 2}, {0, 1, 2}, {3}, {3}},
+        {11, {4, 5, 6}, {195, 5, 6}, {7}, {7}},
+        {12, {8, 9, 10}, {8, 9, 10}, {11}, {11}},
+        {13, {16, 17}, {16, 17}, {19}, {19}},
+        {14, {12, 13, 14}, {12, 13, 14}, {15}, {15}},
+        {15, {20, 21}, {20, 21}, {22}, {22}},
+        {16, {23, 24, 25}, {23, 24, 25}, {26}, {26}},
+        {17, {27, 28, 29}, {27, 28, 29}, {30}, {30}},
+        {18, {31, 32, 33}, {31, 32, 33}, {36}, {36}},
+        {19, {37, 38, 39}, {37, 38, 39}, {40}, {196}},
+        {20, {41, 42, 43}, {41, 42, 43}, {44}, {44}},
+        {21, {45, 46, 47}, {45, 46, 47}, {48}, {48}},
+        {22, {49, 50, 51, 52}, {49, 50, 51, 52}, {53}, {53}},
+        {23, {54, 55, 56}, {54, 55, 56}, {57}, {57}},
+        {24, {58, 59, 60}, {58, 59, 60}, {61}, {61}},
+        {25, {62, 63, 64}, {62, 63, 64}, {65}, {65}},
+        {26, {66, 67, 68}, {66, 67, 68}, {69}, {69}},
+        {27, {70, 71, 72}, {70, 71, 72}, {73}, {73}},
+        {28, {78, 79, 80}, {78, 197, 80}, {81}, {81}},
+        {29, {74, 75, 76}, {74, 75, 76}, {77}, {77}},
+        {30, {86, 87, 88}, {86, 87, 88}, {89}, {89}},
+        {31, {82, 83, 84}, {82, 83, 84}, {85}, {85}},
+        {32, {94, 95, 96}, {94, 95, 96}, {97}, {97}},
+        {33, {90, 91, 92}, {90, 91, 92}, {93}, {93}},
+        {34, {98, 100, 101, 102, 103, 104, 99, 105}, {98, 100, 101, 102, 103, 104, 99, 105}, {106}, {106}},
+        {60, {108, 109, 110}, {108, 109, 110}, {111}, {111}},
+        {61, {112, 113, 114}, {112, 113, 114}, {115}, {115}},
+        {62, {116, 117, 118}, {116, 117, 118}, {119}, {119}},
+        {63, {120, 121}, {120, 121}, {122}, {122}},
+        {64, {133, 134, 135}, {133, 134, 135}, {136}, {136}},
+        {65, {145, 146, 147}, {145, 146, 147}, {148}, {148}},
+        {66, {142, 143, 144}, {142, 143, 144}, {}, {}},
+        {67, {191, 192, 193}, {191, 192, 193}, {194}, {194}},
+        {1027, {169, 170}, {169, 170}, {}, {}},
+        {1090, {34}, {34}, {}, {}},
+        {1094, {137, 138, 139, 140}, {137, 138, 139, 140}, {}, {}},
+        {1095, {141}, {141}, {}, {}},
+        {1140, {149, 150, 151, 152}, {149, 150, 151, 152}, {}, {}},
+        {1141, {153, 154, 155, 156, 157, 158}, {153, 154, 155, 156, 157, 158}, {}, {}},
+        {1142, {159, 160, 161, 162, 163, 164}, {159, 160, 161, 162, 163, 164}, {}, {}},
+        {1143, {179, 180, 181, 182, 183, 184}, {179, 180, 181, 182, 183, 184}, {}, {}},
+        {1152, {185, 190, 186, 187, 188, 189}, {185, 190, 186, 187, 188, 189}, {}, {}},
+    };
+    for (const auto& [type, normal, normalFromGift8, ultra, ultraFromGift8] : kinds) {
+        for (int gift : {-3, 0, 7})
+            EXPECT_EQ(VU5Upgrade::getAllSkillList(type, gift), concat(normal, ultra)) << type;
+        for (int gift : {8, 10})
+            EXPECT_EQ(VU5Upgrade::getAllSkillList(type, gift), concat(normalFromGift8, ultraFromGift8)) << type;
+        EXPECT_EQ(VU5Upgrade::getUltraSkillList(type, 8), ultraFromGift8) << type;
+    }
+    for (int type : {0, 4, 5, 9, 35, 59, 68, 72, 1000, 1026, 1091, 1153})
+        EXPECT_EQ(VU5Upgrade::getAllSkillList(type, 0), Ids{}) << type;
 }
 
 TEST(Upgrades, DependOnResearchAndOnTheBattle) {
