@@ -153,4 +153,20 @@ TEST(StageByTaps, TapsAnywhereAtAnyMomentAreHarmless) {
     ASSERT_TRUE(game.run("tap confirmBtn\n until scene 208"));
 }
 
+TEST(StageByTaps, AnItemTakenFromTheBagIsGoneAfterTheBattle) {
+    ReturningPlayer game{[](server::Ledger& ledger) {
+        ledger.grant({{item::GoldScroll, 2}});
+        for (int stage = 3; stage < 8; ++stage) // the item bar comes with the seventh stage
+            ledger.progress.recordScore(difficulties::Normal, 0, stage, 10);
+    }};
+    ASSERT_TRUE(game.run("include first-stage.txt\n tap \"toolButton.png\"\n expect visible \"x1\"\n tap \"tool1.png\""));
+    EXPECT_EQ(game.battle().getGold(), 1000);
+    ASSERT_TRUE(game.run("tap \"tool1.png\"\n expect visible \"道具已经用完了\"")) << "one scroll a battle";
+    EXPECT_EQ(game.battle().getGold(), 1000);
+
+    ASSERT_TRUE(game.run("tap 50 350\n until visible confirmBtn\n wait 3\n tap confirmBtn\n until scene 208"));
+    game.startAgain();
+    EXPECT_EQ(bagInfo().getGoodsItemNum(item::GoldScroll), 1);
+}
+
 } // namespace
