@@ -3,12 +3,15 @@
 #include "app/VU5Global.h"
 #include "battle/VU5BattleLayer.h"
 #include "battle/field/VU5Field.h"
+#include "battle/input/ControlSteps.h"
 #include "battle/input/VU5Button.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "battle/waves/VU5WaveTag.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/skill/VU5Skill.h"
+#include "model/unit/VU5Upgrade.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 
 namespace sim {
 namespace {
@@ -17,6 +20,20 @@ constexpr int StrongLevel = 10, StrongGrade = 2000, StrongSkillLevel = 3, Strong
 
 /// The base towers that are built in turn.
 constexpr int buildOrder[] = {unit::Fighter, unit::Archer, unit::Mage, unit::Archer, unit::Fighter, unit::Priest};
+
+/// Only fire stokes the bonfire of the frost chapter, so the towers around it are to throw fire.
+constexpr float BonfireReach = 260;
+constexpr int fireTowers[] = {unit::Firecaster, unit::Warlock};
+
+bool standsByBonfire(const VU5BattleLayer& battle, const VU5Field* cell) {
+    return battle.heaterUnit && battle.heaterUnit->getUnitCenter().distance(cell->getCenter()) <= BonfireReach;
+}
+
+bool leadsToFire(int type) {
+    if (std::ranges::find(fireTowers, type) != std::end(fireTowers))
+        return true;
+    return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), leadsToFire);
+}
 
 int roadCellsAround(const VU5BattleLayer& battle, const VU5Field* cell) {
     return battle.fields.countIf([&](const VU5Field* other) {
@@ -45,17 +62,38 @@ void Player::equip() const {
 }
 
 void Player::act(VU5BattleLayer& battle) {
+    if (readTips())
+        return;
     if (strength == Strength::Strong)
         battle.changeGold(StrongGold - battle.getGold());
     if (strength != Strength::None) {
         build(battle);
         improve(battle);
         markObstacle(battle);
+    } else if (!battle.battleRunning && battle.waveTags.empty()) {
+        // A stage that offers no wave, such as the timed one among the brambles, starts with the first tower.
+        build(battle, 1);
     }
     if (VU5WaveTag* tag = battle.waveTags.front(); tag && (battle.getWave() == 0 || battle.getRemainingNumber() == 0)) {
         battle.touchWaveTag(tag, false);
         battle.cleanAllWaveTag();
     }
+}
+
+/// A lesson's picture waits for a tap on its button, or anywhere when it has none.
+bool Player::readTips() {
+    VU5GuideEngineManager& guide = *VU5GuideEngineManager::getInstance();
+    if (!guide.isTipShowing())
+        return false;
+    const VU5Button* button = guide.tipButton.get();
+    tap(button && button->isVisible() ? button->convertToWorldSpace(button->getContentSize().centre())
+                                      : winSize().centre());
+    return true;
+}
+
+void Player::tap(Point place) {
+    input().touchBegan(place);
+    input().touchEnded(place);
 }
 
 bool Player::buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
@@ -70,19 +108,23 @@ bool Player::buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<boo
     return offer;
 }
 
-void Player::build(VU5BattleLayer& battle) {
+void Player::build(VU5BattleLayer& battle, int most) {
     FieldList free = battle.fields.filter([](const VU5Field* cell) {
         return cell->canBuild && !cell->hasTower && !cell->isTapped && !cell->isShieldSlot && !cell->isInFog();
     });
     free.sort(
         [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
     for (VU5Field* cell : free) {
-        const int type = buildOrder[built % std::size(buildOrder)];
+        if (most <= 0)
+            return;
+        const int type = standsByBonfire(battle, cell) ? unit::Mage : buildOrder[built % std::size(buildOrder)];
         const bool inStaff = battle.isInStaff(type);
         if (buy(battle, cell, [&](const VU5Button& button) {
                 return button.kind == ringKind::Build && (button.typeId == type || !inStaff);
-            }))
+            })) {
             ++built;
+            --most;
+        }
     }
 }
 
@@ -92,10 +134,14 @@ void Player::improve(VU5BattleLayer& battle) {
         const VU5UnitLayer* tower = cell->tower;
         if (!tower || tower->side != OwnSide || tower->isGhostOrCopy())
             continue;
+        const bool fireWanted = standsByBonfire(battle, cell) &&
+                                std::ranges::any_of(tower->upgradeChoices, leadsToFire);
         int passOver = tower->upgradeChoices.empty()
                            ? 0
                            : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
         buy(battle, cell, [&](const VU5Button& button) {
+            if (button.kind == ringKind::Build && fireWanted)
+                return leadsToFire(button.typeId);
             if (button.kind == ringKind::Build)
                 return strength != Strength::Strong || passOver-- <= 0;
             const VU5Skill* skill = button.kind == ringKind::Skill ? tower->getSkill(button.typeId) : nullptr;
@@ -104,17 +150,28 @@ void Player::improve(VU5BattleLayer& battle) {
     }
 }
 
-/// Brambles and barrels are only attacked once they are marked.
+/// Brambles and barrels are only attacked once they are marked, and a monster that stands in place keeps its wave from
+/// ending. The one within reach of the most towers is marked, else the one nearest to a tower.
 void Player::markObstacle(VU5BattleLayer& battle) {
-    if (battle.chosenMonster && !battle.chosenMonster->isDead())
-        return;
-    if (VU5UnitLayer* obstacle =
-            battle.enemySide->units
-                .filter([](const VU5UnitLayer* unit) { return unit->concealed && !unit->untouchable; })
-                .random()) {
-        obstacle->choose();
-        battle.chosenMonster = obstacle;
+    const auto score = [&](const VU5UnitLayer* obstacle) {
+        int reaching = 0;
+        float nearest = battle.getMaxDistance();
+        for (const VU5UnitLayer* tower : battle.ownSide->units) {
+            reaching += tower->isInRange(obstacle, tower->realActionMode());
+            nearest = std::min(nearest, tower->getUnitCenter().distance(obstacle->getUnitCenter()));
+        }
+        return std::pair{reaching, -nearest};
+    };
+    VU5UnitLayer* best = nullptr;
+    for (VU5UnitLayer* unit : battle.enemySide->units) {
+        const bool obstacle = unit->concealed || (unit->stationary && !unit->notCounted);
+        if (obstacle && !unit->untouchable && !unit->ignoresTaps && !unit->isDead() &&
+            (!best || score(unit) > score(best)))
+            best = unit;
     }
+    VU5UnitLayer* chosen = battle.chosenMonster;
+    if (best && best != chosen && (!chosen || chosen->isDead() || score(best) > score(chosen)))
+        toggleChoice(battle, *best);
 }
 
 } // namespace sim

@@ -20,11 +20,15 @@ public:
     void act(VU5BattleLayer& battle);
 
 private:
-    void build(VU5BattleLayer& battle);
+    /// Builds on as many free cells as it may and can pay for.
+    void build(VU5BattleLayer& battle, int most = std::numeric_limits<int>::max());
     void improve(VU5BattleLayer& battle);
     /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
     static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
     static void markObstacle(VU5BattleLayer& battle);
+    /// True while a lesson holds the battle; taps it away.
+    static bool readTips();
+    static void tap(Point place);
 
     Strength strength;
     int built = 0;

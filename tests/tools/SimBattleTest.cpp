@@ -1,0 +1,73 @@
+#include "desktop/Paths.h"
+#include "support/TestEngine.h"
+
+#include <cstdio>
+
+namespace {
+
+/// Runs vastmach-sim and returns its standard output, or fails the test.
+std::string runSim(const std::string& arguments) {
+    const std::string command =
+        fmt::format("'{}' {} 2>/dev/null", (desktop::buildFolder() / "bin/vastmach-sim").string(), arguments);
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t read = 0; pipe && (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    EXPECT_TRUE(pipe && pclose(pipe) == 0) << command;
+    return output;
+}
+
+rapidjson::Document parseLine(const std::string& line) {
+    rapidjson::Document stage;
+    stage.Parse(line);
+    EXPECT_FALSE(stage.HasParseError()) << line;
+    return stage;
+}
+
+std::string playStage(int difficulty, int chapter, int stage, const std::string& more = {}) {
+    return runSim(fmt::format("battle --difficulty {} --chapter {} --stage {} {}", difficulty, chapter, stage, more));
+}
+
+TEST(SimBattle, OneSeedGivesOneCourse) {
+    const std::string first = playStage(0, 1, 3, "--seed 7");
+    const rapidjson::Document stage = parseLine(first);
+    ASSERT_TRUE(stage.IsObject());
+    EXPECT_EQ(stage["chapter"].GetInt(), 1);
+    EXPECT_STREQ(stage["result"].GetString(), "win");
+    EXPECT_GT(stage["kills"].GetInt(), 0);
+
+    const rapidjson::Document again = parseLine(playStage(0, 1, 3, "--seed 7"));
+    EXPECT_STREQ(again["checksum"].GetString(), stage["checksum"].GetString());
+    EXPECT_EQ(again["game_seconds"].GetDouble(), stage["game_seconds"].GetDouble());
+    const rapidjson::Document other = parseLine(playStage(0, 1, 3, "--seed 8"));
+    EXPECT_STRNE(other["checksum"].GetString(), stage["checksum"].GetString());
+}
+
+/// A stage of each chapter, among them the brambles against the clock, the bonfire in the frost, the apostles around
+/// the circle and the ghosts with their lesson.
+TEST(SimBattle, StrongPlayerWinsAStageOfEveryChapter) {
+    constexpr struct {
+        int chapter, stage;
+    } stages[] = {{0, 0}, {1, 5}, {2, 5}, {3, 3}, {4, 1}, {5, 0}, {6, 8}, {7, 1}, {8, 3}, {9, 0}, {10, 0}};
+    for (const auto [chapter, stage] : stages) {
+        const rapidjson::Document line = parseLine(playStage(0, chapter, stage));
+        ASSERT_TRUE(line.IsObject());
+        EXPECT_STREQ(line["result"].GetString(), "win") << "chapter " << chapter << " stage " << stage;
+    }
+}
+
+TEST(SimBattle, IdlePlayerReachesAVerdict) {
+    const rapidjson::Document stage = parseLine(playStage(2, 0, 0, "--player none"));
+    ASSERT_TRUE(stage.IsObject());
+    EXPECT_STREQ(stage["result"].GetString(), "lose");
+    EXPECT_EQ(stage["hp"].GetInt(), 0);
+}
+
+TEST(SimBattle, RefusesAChapterThatTheDifficultyLacks) {
+    const std::string command = fmt::format("'{}' battle --difficulty 2 --chapter 9 >/dev/null 2>&1",
+                                            (desktop::buildFolder() / "bin/vastmach-sim").string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+} // namespace
