@@ -12,6 +12,7 @@
 #include "model/player/VU5PlayerInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "net/VU5ResultNetwork.h"
+#include "tables/data/Lookup.h"
 #include "tables/maps/VU5Map.h"
 #include "tables/waves/VU5Group.h"
 #include "util/GameDataUtils.h"
@@ -99,9 +100,11 @@ void readNumbers(Numbers& numbers, const std::string& text, std::string_view joi
         numbers[index] = static_cast<typename Numbers::value_type>(GameDataUtils::string2Float(pieces[index]));
 }
 
+/// The towers of a list that a run can unlock.
 std::vector<int> rolesOf(const std::string& text) {
+    const std::vector<int> usable = VU5TowerInfo::getDungeonCanUseTowers();
     std::vector<int> types = integersOf(text);
-    std::erase_if(types, std::not_fn(VU5TowerInfo::isTower));
+    std::erase_if(types, [&](int type) { return !listHas(usable, type); });
     return types;
 }
 
@@ -112,7 +115,7 @@ void restoreUnit(VU5BattleLayer& battle, const std::string& text) {
         return;
     const auto number = [&](Piece piece) { return GameDataUtils::string2Int(pieces[piece]); };
     VU5Field* cell = battle.getField(number(Column), number(Row));
-    if (!VU5TowerInfo::isTower(number(Type)) || !cell || !cell->canBuild || cell->hasTower)
+    if (!global().getModel(number(Type)) || !cell || cell->hasTower)
         return;
     VU5UnitLayer* unit = battle.buildTower(number(Type), cell, &battle.ownSide->units);
     unit->hp = number(Hp);

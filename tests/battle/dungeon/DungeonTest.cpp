@@ -7,6 +7,7 @@
 #include "model/loot/VU5LootData.h"
 #include "support/TestBattle.h"
 #include "support/Veteran.h"
+#include "tables/maps/VU5Map.h"
 
 #include <gmock/gmock.h>
 
@@ -74,18 +75,20 @@ TEST(Dungeon, ASavedRunWithBadEntriesLoadsWhatIsValid) {
     VU5BattleLayer& battle = game.fight([](VU5BattleLayer& dungeon) { dungeon.initModeDungeon(0); });
     const VU5Field& cell = *freeCell(battle);
     const std::string place = fmt::format("{}:{}", cell.col, cell.row);
+    const GridPos road = battle.map->path[battle.map->path.size() / 2];
+    const std::string puppet = fmt::format("{}:50:{}:{}:0:{{0.0,0.0}}", unit::Puppet, road.col, road.row);
     const std::string unit =
         fmt::format("{}:700:{}:{}|0|0:{{0.0,0.0}}:{}|999", unit::Cavalry, place, "1.5", card::SavagePursuit);
     const std::string record = fmt::format(R"({{"status":"1","data":{{
         "stop_wave":"3", "is_end":"1", "coin":"650", "point_hp":"17",
-        "hero":"11,999,-3,12",
-        "attribute":"{};{}:5;1136:100:{}:1|1:{{1,1}};{}:100:99:99:1|1:{{1,1}};{}:100:{}:1|1:{{1,1}};{}:100:-1:2:1:{{1,1}}",
+        "hero":"11,999,-3,0,60,12",
+        "attribute":"{};{};{}:5;5000:100:{}:1|1:{{1,1}};{}:100:99:99:1|1:{{1,1}};{}:100:{}:1|1:{{1,1}};{}:100:-1:2:1:{{1,1}}",
         "card_id":"0,500,-1,24", "random_ress":"{{20010,2}}|{{999999,5}}|{{100200,-1}}|{{7",
-        "heroinfo":"10,11,12|999,1000|13", "cardinfo2":"1,2,777", "monster_type":"{{1",
+        "heroinfo":"10,11,12|999,1000,60|13", "cardinfo2":"1,2,777", "monster_type":"{{1",
         "tree_seat":"{{99,99}}:{{-1,3}}", "cardinfo1":"{{99,99}}", "eventsValid":"{}",
         "card_use_number":"{}"}}}})",
-                                           unit, unit::Knight, place, unit::Knight, unit::Knight, place, unit::Knight,
-                                           fmt::format("{}", fmt::join(std::vector(30, 1), ",")),
+                                           unit, puppet, unit::Knight, place, unit::Knight, unit::Knight, place,
+                                           unit::Knight, fmt::format("{}", fmt::join(std::vector(30, 1), ",")),
                                            fmt::format("{}", fmt::join(std::vector(120, 2), ",")));
     Document document;
     ASSERT_FALSE(document.Parse(record.c_str()).HasParseError());
@@ -95,7 +98,8 @@ TEST(Dungeon, ASavedRunWithBadEntriesLoadsWhatIsValid) {
     EXPECT_EQ(battle.getGold(), 650);
     EXPECT_EQ(battle.getHP(), 17);
     EXPECT_EQ(battle.unlockedTowers, (std::vector{unit::Cavalry, unit::Berserker}));
-    ASSERT_EQ(battle.ownSide->units.size(), 1);
+    ASSERT_EQ(battle.ownSide->units.size(), 2);
+    EXPECT_EQ(battle.getField(road)->tower->getType(), unit::Puppet);
     const VU5UnitLayer& restored = *battle.ownSide->units.front();
     EXPECT_EQ(restored.getType(), unit::Cavalry);
     EXPECT_EQ(restored.hp, 700);
