@@ -40,11 +40,14 @@ style qqFlag 40x20 left=#ff0000 right
   rect $left size=50%,100% at=25%,50% | rect $right-50 size=50s+10,100% at=100%-10,50% if=$right
 qqPlain qqFlag
 qqFlag# qqFlag "" {#00ff00,#0000ff}[$1]
+qqPlace# qqFlag "" {#00ff00,#0000ff,#ff0000}[$1-1]
 )");
     EXPECT_THAT(paintedAt("qqPlain.png", 10, 10), LooksLike(Color::Red));
     EXPECT_EQ(paintedAt("qqPlain.png", 30, 10).a, 0);
     EXPECT_THAT(paintedAt("qqFlag4.png", 30, 10), LooksLike(Color(0, 127, 0)));
     EXPECT_THAT(paintedAt("qqFlag5.png", 30, 10), LooksLike(Color(0, 0, 127)));
+    EXPECT_THAT(paintedAt("qqPlace1.png", 30, 10), LooksLike(Color(0, 127, 0)));
+    EXPECT_THAT(paintedAt("qqPlace3.png", 30, 10), LooksLike(Color(127, 0, 0)));
     EXPECT_THAT(takeDefects(), testing::IsEmpty());
 }
 

@@ -22,6 +22,17 @@ std::string withVariables(std::string text, const Variables& variables) {
     return text;
 }
 
+/// The n of "[n]", which may be a sum such as "4-2" once the captures are in.
+float choiceIndex(std::string_view expression) {
+    float index = 0, offset = 0;
+    const char* end = expression.data() + expression.size();
+    const auto [rest, error] = std::from_chars(expression.data(), end, index, std::chars_format::fixed);
+    if (error != std::errc{} || rest == end || (*rest != '-' && *rest != '+'))
+        return index;
+    std::from_chars(rest + 1, end, offset, std::chars_format::fixed);
+    return *rest == '-' ? index - offset : index + offset;
+}
+
 /// Replaces "{a,b,c}[n]" by its item n, counted from 0 and round again.
 std::string withChoicesMade(std::string text) {
     for (size_t close; (close = text.find("}[")) != text.npos;) {
@@ -30,7 +41,8 @@ std::string withChoicesMade(std::string text) {
             break;
         const std::string list = text.substr(open + 1, close - open - 1);
         const auto items = splitKeepingEmpty(list, ',');
-        const float index = std::fmod(std::abs(leadingNumber(text.substr(close + 2))), float(items.size()));
+        const float index = std::fmod(std::abs(choiceIndex(std::string_view{text}.substr(close + 2, end - close - 2))),
+                                      float(items.size()));
         text.replace(open, end + 1 - open, items[size_t(index)]);
     }
     return text;
