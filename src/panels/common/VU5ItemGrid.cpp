@@ -1,9 +1,11 @@
 #include "panels/common/VU5ItemGrid.h"
 
 #include "app/VU5Global.h"
+#include "app/ids/ItemIds.h"
 #include "framework/Labels.h"
 #include "framework/NodeIndex.h"
 #include "model/item/VU5ItemInfo.h"
+#include "model/roster/VU5TowerInfo.h"
 #include "model/unit/VU5UnitModel.h"
 
 VU5ItemGrid::VU5ItemGrid() {
@@ -27,7 +29,9 @@ void VU5ItemGrid::turnTo(int id, bool isItem) {
         itemPic->loadTexture(VU5ItemInfo::getItemPicture(id));
         setGridName(VU5ItemInfo::getItemName(id));
     } else if (const VU5UnitModel* model = global().getModel(id)) {
-        itemPic->loadTexture(fmt::format("monsterpic_{}.png", model->image));
+        // The player's own units have no portrait of their own; their soul stone shows them.
+        itemPic->loadTexture(VU5TowerInfo::isTower(id) ? fmt::format("itemPic{}.png", item::SoulStoneBase + id)
+                                                       : fmt::format("monsterpic_{}.png", model->image));
         setGridName(model->name);
     }
     stoneIcon->setVisible(VU5ItemInfo::isStoneIconVisible(id));

@@ -81,6 +81,21 @@ TEST(ChapterPanel, RefusesAFightThatIsNotAllowed) {
     }
 }
 
+TEST(ChapterPanel, ShowsTheUnitsThatAStageOfTheBranchingChapterLends) {
+    Campaigner game{0};
+    game.change([](server::Ledger& ledger) {
+        for (int chapter = 0; chapter < chapters::Spiders; ++chapter)
+            for (int stage = 0; stage < VU5ChapterInfo::StageCount; ++stage)
+                ledger.progress.recordScore(difficulties::Normal, chapter, stage, 10);
+        for (int stage = 0; stage < 3; ++stage)
+            ledger.progress.recordScore(difficulties::Normal, chapters::Spiders, stage, 10);
+    });
+    auto* panel = make<VU5ChapterPanel>();
+    panel->setData(chapters::Spiders, difficulties::Normal);
+    openPanel(panel, PanelHost::Camp);
+    EXPECT_TRUE(game.run("wait 0.2\ntap stage3\nexpect visible \"狙击手\"\nexpect visible \"itemPic20019.png\""));
+}
+
 TEST(ChapterPanel, SellsAtMostThreeFightsADay) {
     Campaigner game{4};
     game.withRole([](server::Role& role) {
