@@ -89,9 +89,11 @@ public:
     }
 
     Strong& operator=(const Strong& other) { return *this = Strong{other}; }
+    /// Takes the other's link and leaves it null; what this one held is let go at once.
     Strong& operator=(Strong&& other) noexcept {
-        std::swap(object, other.object);
-        std::swap(counted, other.counted);
+        Strong taken{std::move(other)};
+        std::swap(object, taken.object);
+        std::swap(counted, taken.counted);
         return *this;
     }
     template <std::convertible_to<T*> Link>
@@ -134,9 +136,11 @@ public:
     }
 
     Weak& operator=(const Weak& other) { return *this = Weak{other}; }
+    /// Takes the other's link and leaves it null.
     Weak& operator=(Weak&& other) noexcept {
-        std::swap(object, other.object);
-        std::swap(lifeline, other.lifeline);
+        Weak taken{std::move(other)};
+        std::swap(object, taken.object);
+        std::swap(lifeline, taken.lifeline);
         return *this;
     }
     template <std::convertible_to<T*> Link>

@@ -35,6 +35,22 @@ TEST(Lifetime, AnObjectDiesBetweenStepsOnceNobodyOwnsIt) {
     EXPECT_EQ(ReleasePool::liveObjects(), before);
 }
 
+TEST(Lifetime, AMovedLinkLeavesItsSourceNullAndDropsWhatItHeld) {
+    TestEngine engine;
+    const Weak<Counter> held = make<Counter>(), moved = make<Counter>();
+    Strong<Counter> owner = held.get(), source = moved.get();
+    Weak<Counter> watcher = held, watched = moved;
+
+    owner = std::move(source);
+    watcher = std::move(watched);
+    engine.step();
+    EXPECT_EQ(source, nullptr);
+    EXPECT_EQ(watched, nullptr);
+    EXPECT_FALSE(held); // its only owner now holds the other one
+    EXPECT_EQ(owner, moved);
+    EXPECT_EQ(watcher, moved);
+}
+
 TEST(Lifetime, ANodeMayRemoveItselfInItsOwnCallbacks) {
     const std::function<void(Node*, std::function<void()>)> ways[] = {
         [](Node* node, auto leave) { node->schedule("leave", 0, [leave](float) { leave(); }); },
