@@ -37,6 +37,10 @@ bool Input::isListening(const InputListener& listener) {
     return !node || node->isRunning();
 }
 
+bool Input::hasClaimed(const InputListener& listener) const {
+    return touch && std::ranges::find(claimants, &listener, &Strong<InputListener>::get) != claimants.end();
+}
+
 void Input::touchBegan(Point location) {
     touchCancelled();
     const Touch began{location, location, location};

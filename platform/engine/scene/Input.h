@@ -75,6 +75,9 @@ public:
     void clearTextFocus() { setTextFocus(nullptr, nullptr); }
     TextReceiver* textFocus() const { return focusOwner ? focus : nullptr; }
 
+    /// Whether a finger is down and this listener has claimed its touch.
+    bool hasClaimed(const InputListener& listener) const;
+
     void touchBegan(Point location);
     void touchMoved(Point location);
     void touchEnded(Point location);

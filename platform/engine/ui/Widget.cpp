@@ -28,10 +28,19 @@ void Widget::listen() {
         return;
     listener = make<InputListener>();
     listener->swallowsTouches = swallows;
-    listener->onTouchBegan = [this](const Touch& touch) { return isTouchEnabled() && onTouchBegan(touch); };
+    listener->onTouchBegan = [this](const Touch& touch) {
+        touched = isTouchEnabled() && onTouchBegan(touch);
+        return touched;
+    };
     listener->onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
+    listener->onTouchEnded = [this](const Touch& touch) {
+        touched = false;
+        onTouchEnded(touch);
+    };
+    listener->onTouchCancelled = [this](const Touch& touch) {
+        touched = false;
+        onTouchCancelled(touch);
+    };
     addListener(listener);
 }
 
@@ -81,6 +90,23 @@ void Widget::onTouchCancelled(const Touch& touch) {
     offerToInterceptors(TouchType::Cancelled, touch);
     setPressed(false);
     tellHandler(TouchType::Cancelled);
+}
+
+void Widget::onEnter() {
+    Node::onEnter();
+    // Back in time, as when it only changed its parent: the touch goes on.
+    touched = touched && listener && input().hasClaimed(*listener);
+    if (std::exchange(pressedWhenLeft, false) && touched)
+        setPressed(true);
+}
+
+void Widget::onExit() {
+    if (touched) {
+        offerToInterceptors(TouchType::Cancelled, {touchMovePosition, touchMovePosition, touchBeganPosition});
+        pressedWhenLeft = pressed;
+        setPressed(false);
+    }
+    Node::onExit();
 }
 
 void Widget::offerToInterceptors(TouchType type, const Touch& touch) {

@@ -79,6 +79,10 @@ public:
     virtual void onTouchCancelled(const Touch& touch);
     /// Lets go of the press, so that a touch that ends now is Cancelled.
     void cancelPress() { setPressed(false); }
+    /// A widget that leaves the stage under the finger looks normal again, and a list above it stops dragging. Its
+    /// handler hears nothing more of that touch, unless the widget is back on stage before the touch ends.
+    void onEnter() override;
+    void onExit() override;
 
     // States
 
@@ -153,6 +157,10 @@ private:
     bool bright = true;
     bool highlighted = false;
     bool pressed = false;
+    /// Between the start of a touch that this widget claimed and its end.
+    bool touched = false;
+    /// Whether it was pressed when it left the stage during a touch.
+    bool pressedWhenLeft = false;
 };
 
 /// Widget::clone() that keeps the type.

@@ -61,6 +61,25 @@ TEST_F(Lists, AFlingGoesOnAndAPullPastTheEndSpringsBack) {
     EXPECT_GT(topOf(0), 500);
 }
 
+TEST_F(Lists, AButtonTakenAwayUnderTheFingerEndsTheDrag) {
+    auto* button = make<Button>();
+    button->setContentSize({200, 100});
+    button->setAnchorPoint({});
+    button->onClick([] {});
+    list->getItem(1)->addChild(button);
+    list->setBounceEnabled(true);
+    input().touchBegan({50, 150});
+    for (const float finger : {100, 50}) {
+        game.step(5);
+        input().touchMoved({50, finger});
+    }
+    ASSERT_LT(topOf(0), 300);
+    button->removeFromParent();
+    game.wait(1);
+    EXPECT_EQ(topOf(0), 300);
+    input().touchEnded({50, 50});
+}
+
 TEST_F(Lists, JumpsAndTheWheelStayWithinTheContent) {
     list->scrollToPercentVertical(50);
     EXPECT_EQ(topOf(0), 650);

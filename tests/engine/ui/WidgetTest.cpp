@@ -84,8 +84,23 @@ TEST_F(Widgets, APressSurvivesAChangeOfParent) {
     input().touchBegan({50, 50});
     game.scene()->addChild(button);
     game.step();
+    EXPECT_TRUE(button->isHighlighted());
     input().touchEnded({50, 50});
     EXPECT_THAT(heard, ElementsAre(Began, Ended));
+}
+
+TEST_F(Widgets, AWidgetThatLeavesTheStageUnderTheFingerLetsGoOfThePress) {
+    const Strong<Button> button = addButton(game.add());
+    input().touchBegan({50, 50});
+    button->removeFromParent(false);
+    game.step();
+    EXPECT_FALSE(button->isHighlighted());
+    input().touchEnded({50, 50});
+
+    game.scene()->addChild(button);
+    EXPECT_FALSE(button->isHighlighted());
+    game.tap({50, 50});
+    EXPECT_THAT(heard, ElementsAre(Began, Began, Ended));
 }
 
 TEST_F(Widgets, AMemberHandlerEndsWithItsTarget) {
