@@ -59,6 +59,7 @@ public:
     float getSpeed() const { return speed; }
     void setSpeed(float value) { speed = value; }
     Action* getInnerAction() const { return inner; }
+    void setInnerAction(Action* action) { inner = action; }
 
     Action* clone() const override;
     double advance(double seconds) override;

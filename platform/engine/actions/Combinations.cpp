@@ -183,7 +183,12 @@ Members withoutNulls(Members list) {
     return list;
 }
 
+/// Easing goes inside a speed wrapper, which keeps its speed and its tag.
 Action* ease(Action* action, Ease::Curve curve) {
+    if (auto* wrapper = dynamic_cast<Speed*>(action)) {
+        wrapper->setInnerAction(make<Ease>(wrapper->getInnerAction(), std::move(curve)));
+        return wrapper;
+    }
     return action ? make<Ease>(action, std::move(curve)) : nullptr;
 }
 

@@ -97,6 +97,18 @@ TEST(Actions, ATaggedSpeedWrapperChangesWhileItRuns) {
     EXPECT_NEAR(node->getPositionX(), 400, 0.01);
 }
 
+TEST(Actions, EasingAroundASpeedWrapperEasesAtItsSpeed) {
+    TestEngine engine;
+    Node* node = engine.add();
+    node->runAction(act::easeIn(act::speed(act::moveBy(1, {100, 0}), 2), 2))->setTag(0);
+    engine.wait(0.25);
+    EXPECT_NEAR(node->getPositionX(), 25, 1e-3);
+    node->getActionByTag<Speed>(0)->setSpeed(1);
+    engine.wait(0.5);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST(Actions, StoppingAllFromWithinLeavesTimersAndLaterActionsAlone) {
     TestEngine engine;
     Node* node = engine.add();
