@@ -198,4 +198,60 @@ TEST(Dungeon, TheRangerLeadingTheRunPoisonsSomeOfTheShots) {
     EXPECT_EQ(poisonedOf(archer), 0);
 }
 
+TEST(Dungeon, ATowerOfTheLeadingTypeSwitchesItsPerkOnWhileItStands) {
+    using Reading = std::function<float(const VU5BattleData&, const VU5UnitLayer&)>;
+    const auto flag = [](bool VU5BattleData::*field) {
+        return Reading{[=](const VU5BattleData& side, const VU5UnitLayer&) { return side.*field ? 1.f : 0.f; }};
+    };
+    const auto amount = [](float VU5BattleData::*field) {
+        return Reading{[=](const VU5BattleData& side, const VU5UnitLayer&) { return side.*field; }};
+    };
+    const auto own = [](auto field) {
+        return Reading{[=](const VU5BattleData&, const VU5UnitLayer& unit) { return unit.*field ? 1.f : 0.f; }};
+    };
+    const struct {
+        int type;
+        Reading perk;
+        float on = 1;
+    } leaders[] = {
+        {unit::HeavySwordman, flag(&VU5BattleData::comboLeader)},
+        {unit::Berserker, amount(&VU5BattleData::hpDamagePercent), 5},
+        {unit::Guard, flag(&VU5BattleData::tauntLeader)},
+        {unit::Hammerman, amount(&VU5BattleData::heavyArmourBonus), 25},
+        {unit::LoyalBow, flag(&VU5BattleData::critHasteLeader)},
+        {unit::GundamBow, flag(&VU5BattleData::archerBounceLeader)},
+        {unit::Ranger, flag(&VU5BattleData::poisonLeader)},
+        {unit::Trainer, flag(&VU5BattleData::bearFighterLeader)},
+        {unit::Sniper, amount(&VU5BattleData::rangeBonus), 50},
+        {unit::Wizard, flag(&VU5BattleData::frostStormLeader)},
+        {unit::Warlock, own(&VU5UnitLayer::flameMastery)},
+        {unit::Arcanist, flag(&VU5BattleData::luckyPerCard)},
+        {unit::Conjurer, flag(&VU5BattleData::astrologerLeader)},
+        {unit::Necromancer, own(&VU5UnitLayer::skeletonKingLeader)},
+        {unit::Minister, own(&VU5UnitLayer::dungeonMultiHeal)},
+        {unit::Bishop, own(&VU5UnitLayer::mineCharge)},
+        {unit::Seer, amount(&VU5BattleData::lightSlowPercent), 50},
+        {unit::Druid,
+         [](const VU5BattleData& side, const VU5UnitLayer& unit) { return side.dungeonLead == &unit ? 1.f : 0.f; }},
+        {unit::Shaman, own(&VU5UnitLayer::chainLeader)},
+        {unit::Assassin, flag(&VU5BattleData::backstabLeader)},
+        {unit::Stalker, amount(&VU5BattleData::currencyBonusPercent), 20},
+        {unit::Pirate, own(&VU5UnitLayer::mergeLeader)},
+    };
+    for (const auto& [type, perk, on] : leaders) {
+        TestBattle battle{{.mode = battleMode::Dungeon}};
+        const GridPos place = freeCell(*battle)->getGridPos();
+        battle.placeTower(unit::Cavalry, freeCell(*battle)->getGridPos());
+        battle->ownSide->dungeonLeadType = type;
+        const Strong<VU5UnitLayer> leader = battle.placeTower(type, place);
+        EXPECT_EQ(perk(*battle->ownSide, *leader), on) << type;
+        battle->unBuildTower(leader.get());
+        EXPECT_EQ(perk(*battle->ownSide, *leader), 0) << type;
+    }
+    TestBattle battle{{.mode = battleMode::Dungeon}};
+    battle->ownSide->dungeonLeadType = unit::Cavalry;
+    VU5UnitLayer* rider = battle.placeTower(unit::Cavalry, freeCell(*battle)->getGridPos());
+    EXPECT_EQ(battle->ownSide->mountHpShare, rider->getApMaxBasic());
+}
+
 } // namespace
