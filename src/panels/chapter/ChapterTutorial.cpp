@@ -67,7 +67,8 @@ void VU5ChapterPanel::guideProcess(const VU5GuideData& step) {
         battleEvent();
     } else if (step.subSeq == PointAtBack) {
         Button* back = resourceBar->getBackButton();
-        say(finished ? BackToMapText : RestInCampText, guide().placeOf(back) - Point{120, 0}, guidePosition::Left);
+        // Under the bar: beside the button it would hide the keys.
+        say(finished ? BackToMapText : RestInCampText, guide().placeOf(back) - Point{0, 20}, guidePosition::Below);
         guide().pointAt(back, guidePosition::Left);
     } else if (step.subSeq == Leave) {
         if (!finished)

@@ -176,8 +176,8 @@ void VU5BoxPanel::onFirstShow() {
 
 void VU5BoxPanel::guideProcess(const VU5GuideData& step) {
     enum Step { PointAtTenDraw = 1, Draw, PointAtConfirm, PointAtBack, Leave };
-    const auto pointOut = [this](Node* target, int textRow, float bubbleShift, int position) {
-        guide().showGuideTipTalk(allText(textRow), guide().placeOf(target) + Point{bubbleShift, 0}, this, position);
+    const auto pointOut = [this](Node* target, int textRow, Point bubbleShift, int position) {
+        guide().showGuideTipTalk(allText(textRow), guide().placeOf(target) + bubbleShift, this, position);
         guide().pointAt(target);
     };
     guide().hideGuideTipTalk();
@@ -185,17 +185,18 @@ void VU5BoxPanel::guideProcess(const VU5GuideData& step) {
     switch (step.subSeq) {
     case PointAtTenDraw:
         showGoldTenAsFree(true);
-        return pointOut(ui.node("gBox/pay2"), TryTenDrawText, -50, guidePosition::Above);
+        // Over the single draw, in the chest's free line: just above the button it would hide the single draw.
+        return pointOut(ui.node("gBox/pay2"), TryTenDrawText, {-120, 56}, guidePosition::Above);
     case Draw:
         showGoldTenAsFree(false);
         guide().pause(guidePause::Chest, step.extraData);
         VU5Sound::playOtherEffect(sound::Button);
         return boxEvent({chest::Gold, chest::TenDraw});
-    case PointAtConfirm: return pointOut(reveal.node("yesBtn"), TakeCardsText, 0, guidePosition::Above);
+    case PointAtConfirm: return pointOut(reveal.node("yesBtn"), TakeCardsText, {}, guidePosition::Above);
     case PointAtBack:
         VU5Sound::playOtherEffect(sound::Button);
         hideOpenBoxPanel();
-        return pointOut(backButton, BackToCampText, 0, guidePosition::Right);
+        return pointOut(backButton, BackToCampText, {}, guidePosition::Right);
     case Leave:
         leaveGuide();
         beforeHide();

@@ -74,7 +74,8 @@ void VU5HeroPanel::guideProcess(const VU5GuideData& step) {
     using namespace guidePosition;
     guide().hideGuideTipTalk();
     switch (step.subSeq) {
-    case PointAtHeroTab: return pointAt(tabButton(HeroTab), allText(HeroTabText), Above);
+    // Beside the tab: above it would hide the one before.
+    case PointAtHeroTab: return pointAt(tabButton(HeroTab), allText(HeroTabText), Right);
     case PointAtHero: clickIdentity(HeroTab); return pointAt(identityGrids[0], allText(ChooseHeroText), Right);
     case OpenHero: clickGrid(identityGrids[0]); return guide().start(GradeLesson);
     case PointAtWear:
