@@ -116,6 +116,8 @@ void VU5ChapterPanel::HTTP_RECEIVE_BEFORE_BATTLE(const Document& document, const
     applyHeroes(data["hero"]);
     applyTotals(data, {"food"});
     playerInfo().setBuffs(data["buff"]);
+    if (isInitialized() && !isShowing())
+        return; // the player left the panel meanwhile: no fight begins behind his back
 
     if (difficult == difficulties::Challenge)
         leaveForBattle(*this, battleMode::Endless, difficult, chapterIndex, stageIndex);

@@ -108,7 +108,7 @@ void VU5DungeonsPanel::battleStart() {
 }
 
 void VU5DungeonsPanel::HTTP_RECEIVE_BattleStart(const Document& document, const std::string&) {
-    if (Reply{document}.succeededOrAlert())
+    if (Reply{document}.succeededOrAlert() && isShowing()) // not once the player has left the panel
         continueBattle();
 }
 

@@ -186,7 +186,7 @@ void VU5ForeverPanel::battleEvent() {
 }
 
 void VU5ForeverPanel::HTTP_RECEIVE_foreverBattle(const Document& document, const std::string&) {
-    if (Reply{document}.succeededOrAlert())
+    if (Reply{document}.succeededOrAlert() && isShowing()) // not once the player has left the panel
         leaveForBattle(*this, battleMode::Endless, -1);
 }
 

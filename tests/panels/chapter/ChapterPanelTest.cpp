@@ -3,6 +3,7 @@
 #include "app/ids/BattleIds.h"
 #include "app/ids/UnitIds.h"
 #include "framework/ShowWindowNotificationData.h"
+#include "panels/dungeon/VU5DungeonsPanel.h"
 #include "panels/endless/VU5ForeverPanel.h"
 #include "server/battle/Standings.h"
 #include "support/SignedInGame.h"
@@ -59,25 +60,33 @@ TEST(ChapterPanel, OpensOnlyTheStagesReachedAndStartsTheirFight) {
         expect scene 213)"));
 }
 
-TEST(ChapterPanel, RefusesAFightThatIsNotAllowed) {
+/// Nothing is sent, and the stamina stays.
+TEST(ChapterPanel, RefusesAFightOrASweepThatIsNotAllowed) {
     const struct {
+        const char *button, *action;
         int difficulty, food, score, fightsUsed;
         const char* warning;
-    } cases[] = {{difficulties::Normal, 5, 10, 0, "体力不足"},
-                 {difficulties::Elite, 99, 8, 0, "三星"},
-                 {difficulties::Elite, 99, 10, 3, "次数已用完"}};
-    for (const auto& [difficulty, food, score, fightsUsed, warning] : cases) {
+    } cases[] = {{"btn1", "t_fight", difficulties::Normal, 5, 10, 0, "体力不足"},
+                 {"btn1", "t_fight", difficulties::Elite, 99, 8, 0, "三星"},
+                 {"btn1", "t_fight", difficulties::Elite, 99, 10, 3, "次数已用完"},
+                 {"btn6", "s_pass", difficulties::Normal, 30, 8, 0, "完美通关后才能扫荡"},
+                 {"btn6", "s_pass", difficulties::Normal, 5, 10, 0, "体力不足"},
+                 {"btn6", "s_pass", difficulties::Elite, 30, 10, 3, "今日挑战次数已用完"}};
+    for (const auto& [button, action, difficulty, food, score, fightsUsed, warning] : cases) {
         Campaigner game{4};
-        game.withLedger(
-            [&](server::Ledger& ledger) { ledger.progress.recordScore(difficulties::Normal, 0, 4, score); });
+        game.withLedger([&](server::Ledger& ledger) {
+            ledger.progress.recordScore(difficulties::Normal, 0, 4, score);
+            ledger.progress.recordScore(difficulties::Elite, 0, 4, 1);
+        });
         game.withRole([&](server::Role& role) {
             for (int fight = 0; fight < fightsUsed; ++fight)
                 server::countFight(role, difficulty, 0, 4);
         });
         game.hold(Currency::Food, food);
         game.openChapter(difficulty);
-        EXPECT_TRUE(game.run(fmt::format("tap stage4\ntap btn1\nexpect visible \"{}\"", warning)));
-        EXPECT_TRUE(game.requests("t_fight").empty());
+        EXPECT_TRUE(game.run(fmt::format("tap stage4\ntap {}\nexpect visible \"{}\"", button, warning))) << warning;
+        EXPECT_TRUE(game.requests(action).empty());
+        EXPECT_EQ(playerInfo().getFood(), food);
     }
 }
 
@@ -94,6 +103,29 @@ TEST(ChapterPanel, ShowsTheUnitsThatAStageOfTheBranchingChapterLends) {
     panel->setData(chapters::Spiders, difficulties::Normal);
     openPanel(panel, PanelHost::Camp);
     EXPECT_TRUE(game.run("wait 0.2\ntap stage3\nexpect visible \"狙击手\"\nexpect visible \"itemPic20019.png\""));
+}
+
+TEST(ChapterPanel, SweepsAClearedStageAndTheServerBooksIt) {
+    Campaigner game{4};
+    game.withLedger([](server::Ledger& ledger) { ledger.progress.recordScore(difficulties::Elite, 0, 2, 1); });
+    game.hold(Currency::Food, 30);
+    const int gold = playerInfo().getGold();
+    game.openChapter(difficulties::Elite);
+    ASSERT_TRUE(game.run(R"(
+        tap stage2
+        tap btn6
+        expect request s_pass fighttype=10 chapter_id=0 stage_id=2 mode_id=1 q_open=1 q_food=10
+        expect visible "扫荡完成"
+        tap wipePanel
+        expect visible "2 / 3")"));
+    const int earned = playerInfo().getGold() - gold;
+    EXPECT_GE(earned, 500); // an elite sweep always pays gold
+    EXPECT_EQ(playerInfo().getFood(), 20);
+
+    game.restart();
+    game.change([](server::Ledger&) {});
+    EXPECT_EQ(playerInfo().getGold(), gold + earned);
+    EXPECT_EQ(playerInfo().getFood(), 20);
 }
 
 TEST(ChapterPanel, SellsAtMostThreeFightsADay) {
@@ -176,6 +208,40 @@ TEST(EndlessPanel, PaysABoxOnceAndLimitsTheFightsOfADay) {
     openPanel<VU5ForeverPanel>(PanelHost::Camp);
     EXPECT_TRUE(game.run("until visible \"2/3\""));
     EXPECT_EQ(playerInfo().getDiamond(), diamonds + 10);
+}
+
+/// The button is touched by hand here, so that the panel can be closed before the server has answered.
+void closeRightAfterTapping(Campaigner& game, BasePanel& panel, const char* button, const char* action) {
+    ASSERT_TRUE(game.run(fmt::format("until visible {}", button)));
+    const Node* node = panel.findDescendant(button);
+    const Size size = node->getContentSize();
+    const Point centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    input().touchBegan(centre);
+    input().touchEnded(centre);
+    panel.beforeHide();
+    game.wait(1);
+    EXPECT_EQ(game.requests(action).size(), 1u);
+    EXPECT_TRUE(game.run("expect scene 207"));
+}
+
+TEST(ChapterPanel, ClosedBeforeTheServerAnswersStartsNoBattle) {
+    Campaigner game{4};
+    auto* panel = make<VU5ChapterPanel>();
+    panel->setData(0, difficulties::Normal);
+    openPanel(panel, PanelHost::Camp);
+    ASSERT_TRUE(game.run("until visible stage4\ntap stage4"));
+    closeRightAfterTapping(game, *panel, "btn1", "t_fight");
+}
+
+TEST(DungeonPanel, ClosedBeforeTheServerAnswersStartsNoRun) {
+    Campaigner game{12};
+    closeRightAfterTapping(game, *openPanel<VU5DungeonsPanel>(PanelHost::Camp), "battleBtn", "k_sendprizerecord");
+}
+
+TEST(EndlessPanel, ClosedBeforeTheServerAnswersStartsNoBattle) {
+    Campaigner game{12};
+    storedSettings().setBool(playerInfo().settingKey("guideForever"), true);
+    closeRightAfterTapping(game, *openPanel<VU5ForeverPanel>(PanelHost::Camp), "battleBtn", "h_checktiinfinite");
 }
 
 } // namespace
