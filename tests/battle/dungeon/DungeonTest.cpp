@@ -254,4 +254,27 @@ TEST(Dungeon, ATowerOfTheLeadingTypeSwitchesItsPerkOnWhileItStands) {
     EXPECT_EQ(battle->ownSide->mountHpShare, rider->getApMaxBasic());
 }
 
+TEST(Dungeon, PlacedMonstersStandOnTheirCellsUntilTheFieldIsCleared) {
+    TestBattle battle{{.mode = battleMode::Dungeon}};
+    VU5Field& cell = *freeCell(*battle);
+    const Strong<VU5UnitLayer> monster = battle->buildMonsterDungeon(EnemySide, unit::Cateran, 1, 100, 40, &cell);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->getPosition(), (cell.getCenter() + Point{0, -30}));
+    EXPECT_EQ(monster->getLocalZOrder(), VU5BattleLayer::calZorder(monster->getPosition(), true));
+    EXPECT_EQ(cell.tower, monster.get());
+    EXPECT_TRUE(battle->enemySide->units.contains(monster) && battle->enemySide->teamUnits.contains(monster));
+
+    for (const int kind : {ballKind::Arrow, ballKind::DragonFire})
+        battle->balls.add(monster->createBallWithType(kind));
+    battle->cleanDungeonBuff();
+    ASSERT_EQ(battle->balls.size(), 1);
+    EXPECT_EQ(battle->balls[0]->ballType, ballKind::Arrow);
+
+    battle->cleanDungeonBattle();
+    EXPECT_FALSE(cell.hasTower);
+    EXPECT_FALSE(cell.tower);
+    EXPECT_TRUE(battle->enemySide->units.contains(monster));
+    EXPECT_TRUE(battle->balls.empty());
+}
+
 } // namespace
