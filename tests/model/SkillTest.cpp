@@ -3,6 +3,7 @@
 #include "battle/unit/VU5UnitLayer.h"
 #include "model/skill/VU5Skill.h"
 #include "model/skill/VU5SkillModel.h"
+#include "support/TestBattle.h"
 #include "support/TestModels.h"
 
 #include <gtest/gtest.h>
@@ -103,4 +104,18 @@ TEST(Skill, APublicOneChargesForItsWholeSide) {
     EXPECT_TRUE(loan->isReady());
     battle->ownSide->setThiefPayMoney(1);
     EXPECT_FALSE(loan->isReady());
+}
+
+TEST(SkillNumbers, QuickChargeGathersLightningFasterThanPlainWaiting) {
+    TestBattle battle;
+    VU5UnitLayer* plain = battle.placeTower(unit::Conjurer, {4, 2});
+    VU5UnitLayer* quick = battle.placeTower(unit::Conjurer, {6, 2});
+    VU5Skill* charge = quick->getSkill(skill::QuickCharge);
+    ASSERT_NE(charge, nullptr);
+    charge->learned = true;
+    battle->processLearnSkill(quick, skill::QuickCharge, 1);
+    plain->lightingPoints = quick->lightingPoints = 0;
+    quick->chargeEnergy();
+    battle.wait(1);
+    EXPECT_GT(quick->lightingPoints, plain->lightingPoints * 1.4f);
 }

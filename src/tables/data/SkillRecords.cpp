@@ -57,14 +57,14 @@ constexpr SkillRecord skills[] = {
     {IceWorld, "IceWorld", 10, 0, false, 0, 1, {"线性,十进位,25:3"}, "冻结时间+0.3秒"}, // tunable
     {BigFireBall, "BigFireBall", 10, 150, false, 0, 1, {"线性,110:35"}, "火球伤害+35"}, // tunable
     {FlameEnhance, "FlameEnhance", 10, 150, false, 2, 1, {"线性,50:18"}, "魔柱伤害+18"}, // tunable
-    {FlameDeadly, "FlameDeadly", 10, 150, false, 5, 1, {"线性,12:2"}, "生命界限+2%"}, // tunable
+    {FlameDeadly, "FlameDeadly", 10, 150, false, 5, 1, {"线性,50:10"}, "斩杀生命+10"}, // tunable
     {Meteor, "Meteor", 10, 200, false, 0, 1, {"线性,300:60", "线性,300:30"}, "陨石伤害+60,智力加成+30%"}, // tunable
     {ArcaneLight, "ArcaneLight", 10, 0, true, 0, 1, {"线性,270:-12"}, "冷却时间-12秒"},
     {ArcaneQuick, "ArcaneQuick", 10, 150, false, 2, 1, {"线性,6:2"}, "智力+2"}, // tunable
     {ArcaneBarrage, "ArcaneBarrage", 10, 100, false, 2, 1, {"线性,8:1"}, "触发几率+1%"}, // tunable
     {ArcaneTime, "ArcaneTime", 10, 120, false, 5, 1, {"线性,十进位,15:2"}, "回溯时间+0.2秒"}, // tunable
     {Sheep, "Sheep", 10, 200, false, 0, 1, {"线性,十进位,40:4"}, "持续时间+0.4秒"}, // tunable
-    {QuickCharge, "Charge", 10, 120, false, 0, 1, {"线性,20:5"}, "蓄能速度+5%"}, // tunable
+    {QuickCharge, "Charge", 10, 120, false, 0, 1, {"线性,150:10"}, "蓄能速度+10%"}, // tunable
     {Punish, "Punish", 10, 200, false, 2, 1, {"线性,30:12"}, "额外伤害+12"}, // tunable
     {Thunder, "Thunder", 10, 150, false, 5, 1, {"线性,30:6"}, "伤害上限+6%"}, // tunable
     {Transform, "Transform", 10, 200, false, 0, 1, {"线性,十进位,10:2"}, "转化效率+0.2"}, // tunable
@@ -155,7 +155,7 @@ constexpr SkillRecord skills[] = {
     {Chakram, "Chakram", 10, 300, false, 0, 1, {"线性,15:3", "线性,15:6"}, "范围+3%,额外伤害+6"}, // tunable
     {HuntInstinct, "HuntInstinct", 10, 230, false, 2, 1, {"离散,1:10|3:9|6:8|9:7", "线性,百进位,100:15"}, "击败数量-1,伤害提高0.15%"},
     {Avenge, "Avenge", 10, 300, false, 2, 1, {"线性,20:-1", "线性,十进位,80:5"}, "魂灵数量-1,持续时间+0.5秒"},
-    {Sweep, "Sweep", 10, 0, false, 0, 1, {"线性,20:4"}, "横扫伤害+4%"}, // tunable
+    {Sweep, "Sweep", 10, 0, false, 0, 1, {"线性,20:4"}, "横扫伤害+4"}, // tunable
     {DragonContract, "DragonContract", 10, 220, false, 2, 1, {"线性,10:2"}, "召唤几率+2%"}, // tunable
     {DragonBlood, "DragonBlood", 10, 310, false, 5, 1, {"线性,60:-2"}, "冷却时间-2秒"},
     {DragonWhistle, "DragonWhistle", 10, 0, false, 0, 1, {"线性,55:5"}, "召唤几率+5%"}, // tunable
