@@ -153,6 +153,26 @@ TEST(ChapterPanel, SellsAtMostThreeFightsADay) {
     EXPECT_EQ(playerInfo().getDiamond(), 70);
 }
 
+TEST(ChapterPanel, SellsNoFightsForTooFewDiamonds) {
+    const struct {
+        int stage, diamonds;
+        const char* button;
+    } cases[] = {{1, 14, "buy1Btn"}, {2, 29, "buy1Btn"}, {2, 89, "buy3Btn"}};
+    for (const auto& [stage, diamonds, button] : cases) {
+        Campaigner game{4};
+        game.withRole([&](server::Role& role) {
+            for (int fight = 0; fight < 3; ++fight)
+                server::countFight(role, difficulties::Elite, 0, stage);
+        });
+        game.hold(Currency::Diamond, diamonds);
+        game.openChapter(difficulties::Elite);
+        EXPECT_TRUE(
+            game.run(fmt::format("tap stage{}\ntap buyTimeBtn\ntap {}\nexpect visible \"钻石不足\"", stage, button)));
+        EXPECT_TRUE(game.requests("s_buyfight").empty());
+        EXPECT_EQ(playerInfo().getDiamond(), diamonds);
+    }
+}
+
 TEST(ChapterPanel, TheChallengeShowsTheOwnRankAndTheRanking) {
     Campaigner game{4};
     game.server().withWorld([](server::World& world) {
