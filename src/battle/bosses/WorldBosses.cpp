@@ -74,6 +74,9 @@ void VU5BattleLayer::initWolrdBoss() {
         (this->*create)();
         holdForLesson(lesson::BossTip, tipPicture);
     }
+    // The score of the fight is what the boss and its heads have taken.
+    for (VU5UnitLayer* unit : enemySide->units)
+        unit->countsBossDamage = unit->hugeBoss;
 }
 
 // The chimera

@@ -231,3 +231,51 @@ TEST(WorldBossResult, ALostFightShowsTheDamageAsAWinOnceTheReplyHasData) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AutomaticFight, AtTimeOutTheSideWithMoreSurvivorsWinsAndPetsDoNotCount) {
+    const struct {
+        int ownPets, enemyPets;
+        bool won;
+    } cases[] = {
+        {0, 0, false}, // two against two is no win
+        {0, 1, true},  // two against one
+        {0, 2, true},  // nobody counts on the other side: decided at once, not left to run
+        {2, 0, false},
+    };
+    for (const auto& [ownPets, enemyPets, won] : cases) {
+        TestBattle battle{{.mode = battleMode::Pvp, .prepare = [] {
+                               pvpInfo().testBattle = false;
+                               pvpInfo().cleanEnemyDdata();
+                               fillTeam(OwnSide, {{0, unit::Guard}, {1, unit::Guard}}, 1);
+                               fillTeam(EnemySide, {{0, unit::Guard}, {1, unit::Guard}}, 1);
+                           }}};
+        battle.game.allowDefects(); // the local server books no fights between players
+        for (int pet = 0; pet < ownPets; ++pet)
+            battle->ownSide->teamUnits[pet]->isSummonedPet = true;
+        for (int pet = 0; pet < enemyPets; ++pet)
+            battle->enemySide->teamUnits[pet]->isSummonedPet = true;
+        battle->pvpTimeOver();
+        EXPECT_TRUE(battle->battleOver) << ownPets << " own and " << enemyPets << " enemy pets";
+        EXPECT_EQ(battle->resultPanel->getData().isWin, won) << ownPets << " own and " << enemyPets << " enemy pets";
+    }
+}
+
+TEST(WorldBossResult, EveryHitOnTheBossCountsUpToTheLargestScore) {
+    TestBattle battle{{.mode = battleMode::WorldBoss, .kind = worldBoss::Fenrir}};
+    VU5UnitLayer* boss = battle->enemySide->units.findIf([](const VU5UnitLayer* unit) { return unit->hugeBoss; });
+    ASSERT_NE(boss, nullptr);
+    boss->demage(700);
+    EXPECT_EQ(battle->getWorldBossDemageCount(), 700);
+
+    battle->setWorldBossDemageCount(20'000'000); // where a float has no room for a single point
+    boss->demage(1);
+    EXPECT_EQ(battle->getWorldBossDemageCount(), 20'000'001);
+
+    battle->setWorldBossDemageCount(std::numeric_limits<int>::max() - 10);
+    boss->demage(1000);
+    EXPECT_EQ(battle->getWorldBossDemageCount(), std::numeric_limits<int>::max());
+}
+
+} // namespace
