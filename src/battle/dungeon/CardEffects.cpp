@@ -244,7 +244,7 @@ private:
     }
 
     void meteor() {
-        const VU5UnitLayer* target = battle.enemySide->units.random();
+        const VU5UnitLayer* target = exposedEnemies(battle).random();
         VU5Field* cell = target ? target->getCurrentField() : nullptr;
         if (!cell)
             return;

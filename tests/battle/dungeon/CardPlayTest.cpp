@@ -242,6 +242,19 @@ TEST(CardPlay, TheHandBuysForAHundredSellsForFiftyOrEightyAndHoldsSeven) {
     EXPECT_THAT(homes(), testing::ElementsAre(-390 - 41, -260 - 44, -130 - 47, 0, 130 + 47, 260 + 44, 390 + 41));
 }
 
+TEST(CardPlay, AMeteorFallsOnAnEnemyThatIsStillThere) {
+    CardTable battle;
+    for (const auto& [enemy, x] : {std::pair{0, 150.f}, {1, 550.f}, {2, 1000.f}})
+        battle.enemies[enemy]->setPosition({x, 300});
+    battle.enemies[0]->untouchable = battle.enemies[1]->untouchable = true;
+    for (int meteor = 0; meteor < 4; ++meteor) {
+        const int hp = battle.enemies[2]->hp;
+        battle.play(card::MeteorBlast);
+        battle.wait(1);
+        EXPECT_LT(battle.enemies[2]->hp, hp) << meteor;
+    }
+}
+
 TEST(CardPlay, EverySpellActsOnTheBattle) {
     const float major = [] {
         const CardTable battle;
