@@ -230,6 +230,15 @@ TEST(EndlessPanel, PaysABoxOnceAndLimitsTheFightsOfADay) {
     EXPECT_EQ(playerInfo().getDiamond(), diamonds + 10);
 }
 
+TEST(EndlessPanel, RefusesAFightWhenTheDayHasNoneLeft) {
+    Campaigner game{12};
+    storedSettings().setBool(playerInfo().settingKey("guideForever"), true);
+    game.withRole([](server::Role& role) { role.today("endless fights") = 3; });
+    openPanel<VU5ForeverPanel>(PanelHost::Camp);
+    EXPECT_TRUE(game.run("until visible \"0/3\"\ntap battleBtn\nexpect visible \"今日挑战次数已用完\""));
+    EXPECT_TRUE(game.requests("h_checktiinfinite").empty());
+}
+
 /// The button is touched by hand here, so that the panel can be closed before the server has answered.
 void closeRightAfterTapping(Campaigner& game, BasePanel& panel, const char* button, const char* action) {
     ASSERT_TRUE(game.run(fmt::format("until visible {}", button)));
