@@ -1,5 +1,7 @@
 #include "CombatRange.h"
 
+#include "model/skill/VU5Skill.h"
+
 namespace {
 
 TEST(Damage, ArmourThenReductionLeaveAtLeastOne) {
@@ -36,6 +38,22 @@ TEST(Damage, TheRulesOfAHitOf100) {
         prepare(*ball, *victim);
         EXPECT_EQ(battle->processMonsterDemage(ball, victim), dealt) << rule;
     }
+}
+
+TEST(Damage, TheDeadlyBurnFinishesABanditThatAFireBallLeavesWithAFiftiethOfItsLife) {
+    CombatRange battle;
+    VU5UnitLayer* warlock = battle.placeTower(unit::Warlock, {4, 2});
+    warlock->clearSkill();
+    warlock->addSkill(skill::FlameDeadly, 1);
+    battle->processLearnSkill(warlock, skill::FlameDeadly, 1);
+    VU5UnitLayer* bandit = battle.standMonster(unit::Cateran, CombatRange::Middle);
+    const int fiftieth = static_cast<int>(bandit->getHpMax()) / 50;
+    bandit->hp = 100 + fiftieth;
+    VU5Ball* fireBall = battle.ballOn(bandit, 100);
+    fireBall->setHost(warlock);
+    warlock->processBallCrit(fireBall);
+    fireBall->critRate = 0;
+    EXPECT_EQ(battle->processMonsterDemage(fireBall, bandit), 100 + fiftieth);
 }
 
 TEST(Damage, TricksInOrderMultiply) {
