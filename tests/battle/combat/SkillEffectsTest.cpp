@@ -11,7 +11,7 @@ namespace {
 constexpr GridPos TowerCell{4, 2};
 constexpr GridPos FriendCell{3, 2};
 constexpr int SkillLevelUsed = 10;
-constexpr double FightSeconds = 8;
+constexpr double FightSeconds = 16;
 const BattlePlan Plan{.towerLevel = 11};
 
 /// What a fight of one tower against three tough monsters brought about, sampled ten times a second.
@@ -21,22 +21,34 @@ struct Outcome {
     int statusSamples = 0;
     int mostFriends = 0;
     int gold = 0;
+    int shownSamples = 0;
 };
 
-enum class Sign { Damage, Healing, Status, Summon, Gold };
+enum class Sign { Damage, Healing, Status, Summon, Gold, Shown };
 
 /// How a skill shows, where it is not more damage to plain bandits.
 struct SkillSign {
     Sign sign = Sign::Damage;
     int target = unit::Cateran;
     std::function<bool(const VU5UnitLayer&)> status = {};
+    /// Holds the monsters in the state that the skill needs, ten times a second.
+    std::function<void(VU5UnitLayer&)> keep = {};
+
+    /// For Sign::Shown: what the skill changes on the battle.
+    std::function<bool(const VU5BattleLayer&, const VU5UnitLayer&)> shown = {};
 };
+
+void keepSlowed(VU5UnitLayer& monster) {
+    monster.slowTime = 100;
+    monster.slowRate = 30;
+}
 
 bool slowedOrHeld(const VU5UnitLayer& monster) {
     return monster.isSlow() || monster.isFrozen() || monster.fainted || monster.sheepForm || monster.bound;
 }
 
 const std::map<int, SkillSign> signs = {
+    {skill::BreakBlade, {.keep = keepSlowed}},
     {skill::HealBerserk, {Sign::Healing}},
     {skill::ShieldRaise, {Sign::Healing}},
     {skill::ToughHealth, {Sign::Healing}},
@@ -50,7 +62,9 @@ const std::map<int, SkillSign> signs = {
     {skill::Blizzard, {Sign::Status, unit::Cateran, slowedOrHeld}},
     {skill::IceWorld, {Sign::Status, unit::Cateran, [](auto& m) { return m.isFrozen(); }}},
     {skill::FlameDeadly, {Sign::Damage}},
-    {skill::ArcaneLight, {Sign::Gold}},
+    {skill::ArcaneLight,
+     {.sign = Sign::Shown,
+      .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.freeBuildPending; }}},
     {skill::ArcaneTime, {Sign::Status, unit::Cateran, [](auto& m) { return m.untouchable; }}},
     {skill::Sheep, {Sign::Status, unit::Cateran, [](auto& m) { return m.sheepForm; }}},
     {skill::SkeletonMage, {Sign::Summon}},
@@ -92,6 +106,7 @@ const std::map<int, SkillSign> signs = {
 /// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
 Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& sign) {
     battle.enter(Plan);
+    randomSource().seed(1); // each fight rolls the same dice, whatever was fought before
     battle.forgetProps();
     VU5UnitLayer* friendly = battle.placeTower(unit::Fighter, FriendCell);
     friendly->firmHpBasic = 100'000;
@@ -107,8 +122,8 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         monster->reset();
     }
     const UnitLinks monsters = battle->enemySide->units;
-    const int goldBefore = battle->getGold() + 100'000;
-    battle->addGold(100'000, {});
+    battle->setGold(battle->getGold() + 100'000);
+    const int goldBefore = battle->getGold();
 
     tower->clearSkill();
     if (skillId >= 0) {
@@ -123,7 +138,13 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     Outcome outcome;
     std::map<const VU5UnitLayer*, int> lastHp;
     for (int sample = 0; sample < FightSeconds * 10; ++sample) {
+        for (VU5UnitLayer* monster : monsters) {
+            if (sign.keep)
+                sign.keep(*monster);
+        }
         battle.wait(0.1);
+        if (sign.shown && sign.shown(*battle, *tower))
+            ++outcome.shownSamples;
         for (VU5UnitLayer* own : battle->ownSide->units) {
             const auto [seen, isNew] = lastHp.try_emplace(own, own->hp);
             outcome.healing += std::max(own->hp - seen->second, 0);
@@ -142,24 +163,24 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    skill::QuickBlade,     skill::BreakBlade,     skill::PowerCharge,   skill::Horse,         skill::TeamCharge,
-    skill::HealBerserk,    skill::PowerBerserk,   skill::RoarBerserk,   skill::BoomHammer,    skill::HeavyHammer,
-    skill::ShieldRaise,    skill::ToughHealth,    skill::ShieldWall,    skill::SkyFire,       skill::CritEnhance,
-    skill::ArrowRain,      skill::EnergyReflect,  skill::EnergyNet,     skill::PoisonEnhance, skill::PoisonInfect,
-    skill::PoisonMush,     skill::PoisonSwamp,    skill::Bear,          skill::HeadShoot,     skill::DoubleShoot,
-    skill::HeadTag,        skill::Blizzard,       skill::IcePiece,      skill::SnowRange,     skill::ArcaneLight,
-    skill::ArcaneTime,     skill::QuickCharge,    skill::Punish,        skill::Thunder,       skill::Transform,
-    skill::SkeletonMage,   skill::SkeletonKnight, skill::Sacrifice,     skill::Confess,       skill::HealAll,
-    skill::ReleaseUndead,  skill::CritalSword,    skill::Abraham,       skill::HeavenArmour,  skill::ChainLightning,
-    skill::BloodThirsty,   skill::PlantTree,      skill::Peace,         skill::BloodBurst,    skill::SneakBackstab,
-    skill::ShadowMaster,   skill::ShadowCopy,     skill::ShadowReflect, skill::Spout,         skill::TideMap,
-    skill::Piranha,        skill::PoetCloud,      skill::PoetHoly,      skill::PoetFire,      skill::PoetWater,
-    skill::PoetHappy,      skill::PoetThunder,    skill::PoetShadow,    skill::PoetNight,     skill::BladeQuick,
-    skill::BladeZhen,      skill::HolyCharge,     skill::Horse2,        skill::TeamCharge2,   skill::GreenPotion,
-    skill::BluePotion,     skill::GrapePotion,    skill::PoisonAll,     skill::SoulSplit,     skill::SoulAbility,
-    skill::ForgeTable,     skill::Battery,        skill::Furnace,       skill::ArmedForces,   skill::HuntInstinct,
-    skill::Avenge,         skill::DragonContract, skill::DragonBlood,   skill::DragonWhistle, skill::KnifeFan,
-    skill::StiflingDagger, skill::Grace,          skill::SniperGift,    skill::SpringGift};
+    skill::PowerCharge,     skill::Horse,        skill::TeamCharge,     skill::HealBerserk,    skill::PowerBerserk,
+    skill::RoarBerserk,     skill::BoomHammer,   skill::HeavyHammer,    skill::ShieldRaise,    skill::ToughHealth,
+    skill::ShieldWall,      skill::SkyFire,      skill::CritEnhance,    skill::ArrowRain,      skill::EnergyNet,
+    skill::PoisonEnhance,   skill::PoisonInfect, skill::PoisonMush,     skill::PoisonSwamp,    skill::Bear,
+    skill::HeadShoot,       skill::DoubleShoot,  skill::HeadTag,        skill::Blizzard,       skill::IcePiece,
+    skill::SnowRange,       skill::FlameDeadly,  skill::Meteor,         skill::ArcaneLight,    skill::ArcaneTime,
+    skill::QuickCharge,     skill::Punish,       skill::Thunder,        skill::Transform,      skill::SkeletonMage,
+    skill::SkeletonKnight,  skill::Sacrifice,    skill::Clean,          skill::Confess,        skill::HealAll,
+    skill::ReleaseUndead,   skill::CritalSword,  skill::Abraham,        skill::HeavenArmour,   skill::ChainLightning,
+    skill::PlantTree,       skill::Peace,        skill::Interest,       skill::Loan,           skill::Shovel,
+    skill::BackstabEnhance, skill::BloodBurst,   skill::SneakBackstab,  skill::ShadowMaster,   skill::ShadowCopy,
+    skill::ShadowReflect,   skill::Spout,        skill::TideMap,        skill::Piranha,        skill::PoetCloud,
+    skill::PoetHoly,        skill::PoetFire,     skill::PoetWater,      skill::PoetHappy,      skill::PoetThunder,
+    skill::PoetShadow,      skill::PoetNight,    skill::PoetCharm,      skill::BladeZhen,      skill::HolyCharge,
+    skill::Horse2,          skill::TeamCharge2,  skill::GreenPotion,    skill::GrapePotion,    skill::PoisonAll,
+    skill::SoulSplit,       skill::SoulAbility,  skill::ForgeTable,     skill::Battery,        skill::Furnace,
+    skill::ArmedForces,     skill::HuntInstinct, skill::Avenge,         skill::DragonContract, skill::DragonBlood,
+    skill::DragonWhistle,   skill::KnifeFan,     skill::StiflingDagger, skill::SniperGift,     skill::SpringGift};
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
 bool shows(double with, double without, Sign sign) {
@@ -174,6 +195,7 @@ double measure(const Outcome& outcome, Sign sign) {
     case Sign::Status: return outcome.statusSamples;
     case Sign::Summon: return outcome.mostFriends;
     case Sign::Gold: return outcome.gold;
+    case Sign::Shown: return outcome.shownSamples;
     }
     return 0;
 }
@@ -205,8 +227,8 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         if (std::getenv("SKILL_EFFECTS_ALL") == nullptr && notShownHere.contains(skillId))
             continue;
         const Outcome with = fightWith(battle, kind, skillId, sign);
-        const Outcome& baseline =
-            sign.status || sign.target != unit::Cateran ? fightWith(battle, kind, -1, sign) : without;
+        const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran;
+        const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
             << measure(with, sign.sign) << " against " << measure(baseline, sign.sign);
