@@ -71,7 +71,7 @@ TEST(DefinitionTables, SkillDescriptionsHaveAPlaceForEachValue) {
             }
         }
         const bool showsNoValue = isOneOf(model.skillId, BattleFlag, PoetCloud, ChangeJob, SoulAbility, SoulSiphon,
-                                          SoulTriple, SoulCall, Morte, ForgeTable, DragonBlood) ||
+                                          SoulTriple, Morte, ForgeTable, DragonBlood) ||
                                   isBetween(model.skillId, UpFighter, BatteryUpgrade) ||
                                   isBetween(model.skillId, QiRun, QiRecover);
         EXPECT_EQ(model.describeList.size(), showsNoValue ? 1 : values + 1);

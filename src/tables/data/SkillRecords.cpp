@@ -128,7 +128,7 @@ constexpr SkillRecord skills[] = {
     {TeamCharge2, "TeamCharge2", 10, 0, false, 0, 1, {"线性,260:35"}, "冲锋伤害+35%"}, // tunable
     {GreenPotion, "GreenPotion", 10, 150, false, 0, 1, {"线性,100:15"}, "爆毒伤害+15%"}, // tunable
     {BluePotion, "BluePotion", 10, 180, false, 2, 1, {"线性,8:3"}, "毒素伤害+3"}, // tunable
-    {GrapePotion, "GrapePotion", 10, 150, false, 5, 1, {"线性,10:2"}, "反馈效果+2"}, // tunable
+    {GrapePotion, "GrapePotion", 10, 150, false, 5, 1, {"线性,10:2"}, "反馈伤害+2%"}, // tunable
     {PoisonAll, "PoisonAll", 10, 0, false, 0, 1, {"线性,150:20"}, "爆毒伤害+20%"}, // tunable
     {SoulSplit, "SoulSplit", 10, 150, false, 0, 1, {"线性,15:2"}, "分裂几率+2%"}, // tunable
     {SoulAbility, "SoulAbility", 10, 0, true, 0, 1, {"线性,15:2"}, "法术强度提升"},
@@ -140,7 +140,7 @@ constexpr SkillRecord skills[] = {
     {SoulTriple, "SoulTriple", 10, 150, false, 0, 1, {"线性,1:1"}, "灭魂波强化"}, // tunable
     {SoulDemage, "SoulDemage", 10, 150, false, 0, 1, {"线性,20:4"}, "灭魂波强化"}, // tunable
     {SoulGift, "SoulGift", 10, 150, false, 0, 1, {"线性,20:4"}, "亡灵攻速+4%"}, // tunable
-    {SoulCall, "SoulCall", 10, 150, false, 0, 1, {"线性,1:1"}, "召唤能力强化"}, // tunable
+    {SoulCall, "SoulCall", 10, 150, false, 0, 1, {"线性,10:3"}, "亡灵攻击+3"}, // tunable
     {Morte, "Morte", 10, 150, false, 0, 1, {"线性,1:1"}, "灵魂能力强化"}, // tunable
     {SoulLine, "SoulLine", 10, 150, false, 0, 1, {"线性,20:4"}, "灵魂能力强化"}, // tunable
     {ForgeTable, "ForgeTable", 10, 100, true, 0, 1, {"线性,1:1"}, "铸造效果提升"}, // tunable
