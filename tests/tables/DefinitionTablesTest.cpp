@@ -34,6 +34,10 @@ TEST(DefinitionTables, LoadWholeAndInIdOrder) {
 
     for (int unknown : {-1, 73, 999, 1214})
         EXPECT_EQ(global().getModel(unknown), nullptr);
+    for (int unknown : {-1, 13})
+        EXPECT_EQ(global().getJob(unknown), nullptr);
+    for (int unknown : {-1, 199})
+        EXPECT_EQ(global().getSkillModel(unknown), nullptr);
     EXPECT_EQ(takeDefects(), std::vector<std::string>{});
 }
 
