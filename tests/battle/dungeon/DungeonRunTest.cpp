@@ -46,19 +46,20 @@ public:
         }
     }
 
-    /// Builds the first tower that the ring offers on a few free cells.
+    /// Builds the first tower that the ring offers on free cells, one of each unlocked kind at most.
     void build(int towers) {
-        for (int built = 0; built < towers; ++built) {
-            VU5Field* cell = battle().fields.findIf([](const VU5Field* free) {
-                return free->canBuild && !free->hasTower && !free->tree && !free->isShieldSlot;
-            });
-            if (!cell)
+        const FieldList free = battle().fields.filter([](const VU5Field* cell) {
+            return cell->canBuild && !cell->hasTower && !cell->tree && !cell->isShieldSlot;
+        });
+        for (VU5Field* cell : free) {
+            if (towers == 0)
                 return;
             tap(battle().mapNode->convertToWorldSpace(cell->getCenter()));
             wait(0.2);
             tapNode(battle().ringButtons[0]);
             tapNode(battle().ringButtons[0]);
             wait(0.3);
+            towers -= cell->hasTower ? 1 : 0;
         }
     }
 
