@@ -1,5 +1,7 @@
 #include "support/TestBattle.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr GridPos TowerCell{4, 2};
@@ -40,3 +42,41 @@ TEST_P(InterruptedAttack, ASaleOrADeathAtAnyStepLeavesTheBattleSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, InterruptedAttack, testing::ValuesIn(attackingKinds));
+
+namespace {
+
+class InterruptedMonster : public testing::TestWithParam<int> {};
+
+/// Every kind of enemy, a hundred to a test.
+std::vector<int> enemyKinds(int hundred) {
+    std::vector<int> kinds(100);
+    std::iota(kinds.begin(), kinds.end(), 1000 + 100 * hundred);
+    std::erase_if(kinds, [](int kind) { return kind > unit::Blank; });
+    return kinds;
+}
+
+} // namespace
+
+// A monster beside a tower is killed, or the tower it fights is sold, at each step of its first attack.
+TEST_P(InterruptedMonster, ADeathOrASaleAtAnyStepOfAMonstersAttackLeavesTheBattleSound) {
+    TestBattle battle{{.towerLevel = 11}};
+    for (const int kind : enemyKinds(GetParam())) {
+        for (const bool sell : {true, false}) {
+            for (int steps = 0; steps <= 150; steps += 15) {
+                SCOPED_TRACE(fmt::format("kind {} {} after {} steps", kind, sell ? "sold" : "killed", steps));
+                battle.enter({.towerLevel = 11});
+                battle.forgetProps();
+                VU5UnitLayer* tower = battle.placeTower(unit::Guard, TowerCell);
+                const Weak<VU5UnitLayer> monster = battle.standMonster(kind, tower->getPosition() + Point{80, 0});
+                battle.wait(steps * StepSeconds);
+                if (sell && battle.cell(TowerCell).tower)
+                    battle->unBuildTower(&battle.cell(TowerCell));
+                else if (!sell && monster && !monster->isDead())
+                    monster->demage(monster->hp);
+                battle.wait(1);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hundreds, InterruptedMonster, testing::Range(0, 3));
