@@ -255,6 +255,29 @@ TEST(CardPlay, AMeteorFallsOnAnEnemyThatIsStillThere) {
     }
 }
 
+TEST(CardPlay, TimedSpellsRunOutAfterTheirTicksAtAnySpeed) {
+    for (const int speed : {1, 2}) {
+        SCOPED_TRACE(speed);
+        CardTable battle;
+        battle->speed = speed;
+        battle.play(card::SilentField);
+        battle.play(card::MercifulRelease);
+        const double ticksASecond = 10.0 * speed; // the timer takes the speed off ten times a second
+        const float left = battle->ownSide->getDungeonProper(sideProper::CritTicks);
+        EXPECT_GT(left, 90);
+        battle.wait((left - 5) / ticksASecond);
+        EXPECT_TRUE(battle->ownSide->critTimerOn);
+        EXPECT_GT(battle->enemySide->getDungeonProper(sideProper::StunnedTicks), 0);
+        battle.wait(10 / ticksASecond);
+        EXPECT_FALSE(battle->ownSide->critTimerOn);
+        EXPECT_EQ(battle->ownSide->getDungeonProper(sideProper::CritBonus), 0);
+        battle.play(card::MercifulRelease);
+        EXPECT_GT(battle->ownSide->getDungeonProper(sideProper::CritTicks), 90);
+        battle.wait(110 / ticksASecond);
+        EXPECT_EQ(battle->enemySide->getDungeonProper(sideProper::StunnedTicks), 0);
+    }
+}
+
 TEST(CardPlay, EverySpellActsOnTheBattle) {
     const float major = [] {
         const CardTable battle;
