@@ -21,6 +21,7 @@ constexpr int chapterCounts[] = {11, 11, 7};
 
 struct Plan {
     int difficulty = 0, chapter = 0, stage = 0;
+    int worldBoss = 0; ///< 0 for a stage of the story
     unsigned seed = 1;
     Strength strength = Strength::Strong;
     std::string screenshot;
@@ -50,9 +51,12 @@ bool play(const Plan& plan) {
     desktop::Host host{options};
     global().initInfo();
     Player player{plan.strength};
-    player.equip();
+    player.equip(chapters::stageKey(plan.chapter, plan.stage));
     const Strong<VU5BattleLayer> battle = VU5BattleLayer::createInScene();
-    battle->initModeStage(battleMode::Story, plan.difficulty, plan.chapter, plan.stage, &towerInfo());
+    if (plan.worldBoss > 0)
+        battle->initModeWorld(plan.worldBoss);
+    else
+        battle->initModeStage(battleMode::Story, plan.difficulty, plan.chapter, plan.stage, &towerInfo());
     BaseScene::getInstance()->setCurrentScene(battle->getBattleScene(), SCENE_SET_MODE::First);
 
     std::uint64_t checksum = 0xcbf29ce484222325;
@@ -68,13 +72,18 @@ bool play(const Plan& plan) {
                 {battle->getWave(), battle->getKill(), battle->getHP(), battle->getGold(), battle->balls.size()});
     }
 
-    const char* result = !battle->outcomeReported ? "stuck" : battle->resultPanel->getData().isWin ? "win" : "lose";
+    // A world boss is fought until the clock runs out, and what counts is the damage done.
+    const bool won = plan.worldBoss > 0 ? battle->getHP() > 0 : battle->resultPanel->getData().isWin;
+    const char* result = !battle->outcomeReported ? "stuck" : won ? "win" : "lose";
+    const std::string boss = plan.worldBoss > 0 ? fmt::format(R"("world_boss":{},"damage":{},)", plan.worldBoss,
+                                                              battle->getWorldBossDemageCount())
+                                                : "";
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    fmt::print(R"({{"difficulty":{},"chapter":{},"stage":{},"result":"{}","waves":{},"kills":{},"hp":{},)"
+    fmt::print(R"({{{}"difficulty":{},"chapter":{},"stage":{},"result":"{}","waves":{},"kills":{},"hp":{},)"
                R"("game_seconds":{:.0f},"wall_seconds":{:.2f},"checksum":"{:016x}"}})"
                "\n",
-               plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(), battle->getHP(),
-               host.seconds(), took.count(), checksum);
+               boss, plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(),
+               battle->getHP(), host.seconds(), took.count(), checksum);
     std::fflush(stdout);
     return battle->outcomeReported;
 }
@@ -145,6 +154,8 @@ void addBattleCommands(CLI::App& app) {
     battle->add_option("--difficulty", plan->difficulty, "0 normal, 1 elite, 2 hell")->check(CLI::Range(0, 2));
     battle->add_option("--chapter", plan->chapter, "From 0")->check(CLI::Range(0, chapters::Count - 1));
     battle->add_option("--stage", plan->stage, "From 0")->check(CLI::Range(0, chapters::LastStage));
+    battle->add_option("--world-boss", plan->worldBoss, "Fight world boss 1, 2 or 3 in place of a stage")
+        ->check(CLI::Range(1, 3));
     battle->add_option("--screenshot", plan->screenshot, "Save a frame in this file");
     battle->add_option("--at", plan->screenshotAt, "The game time of the screenshot, in seconds");
     addCommand(app, "campaign", "Play all stages", plan, playCampaign)

@@ -7,10 +7,14 @@
 #include "battle/input/VU5Button.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "battle/waves/VU5WaveTag.h"
+#include "model/loot/VU5LootData.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/skill/VU5Skill.h"
+#include "model/unit/VU5UnitModel.h"
 #include "model/unit/VU5Upgrade.h"
+#include "tables/waves/VU5Group.h"
+#include "tables/waves/VU5Wave.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
 
 namespace sim {
@@ -35,6 +39,30 @@ bool leadsToFire(int type) {
     return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), leadsToFire);
 }
 
+/// Monsters that sneak are seen only in the light of seers, so a stage that sends them wants some, spread over the map.
+constexpr int SeersWanted = 3;
+
+bool sendsSneakers(const VU5BattleLayer& battle) {
+    if (!battle.stageGroup)
+        return false;
+    return std::ranges::any_of(battle.stageGroup->waves, [](const VU5Wave* wave) {
+        const VU5UnitModel* model = wave->mixed ? nullptr : global().getModel(wave->monsterType);
+        return model && model->isSneak();
+    });
+}
+
+int seersOf(const VU5BattleLayer& battle) {
+    return battle.ownSide->units.countIf(
+        [](const VU5UnitLayer* tower) { return tower->isType(unit::Sage, unit::Seer); });
+}
+
+bool litBySeer(const VU5BattleLayer& battle, const VU5Field* cell) {
+    return battle.ownSide->units.findIf([&](const VU5UnitLayer* seer) {
+        return seer->isType(unit::Sage, unit::Seer) &&
+               seer->getUnitCenter().distance(cell->getCenter()) <= seer->getAttackRange();
+    });
+}
+
 int roadCellsAround(const VU5BattleLayer& battle, const VU5Field* cell) {
     return battle.fields.countIf([&](const VU5Field* other) {
         return other->isOnPath && std::abs(other->col - cell->col) <= 1 && std::abs(other->row - cell->row) <= 1;
@@ -43,8 +71,9 @@ int roadCellsAround(const VU5BattleLayer& battle, const VU5Field* cell) {
 
 } // namespace
 
-/// Every stage counts as cleared, so that no lesson holds the battle up.
-void Player::equip() const {
+/// Every stage counts as cleared, so that no lesson holds the battle up. The fair player has the units that the stages
+/// up to this one unlock, as a new account that has come so far.
+void Player::equip(int stageKey) const {
     for (int chapter = 0; chapter < chapters::Count; ++chapter)
         for (int stage = 0; stage < chapters::StagesEach; ++stage)
             chapterInfo().setChapter(difficulties::Normal, chapter, stage, 10);
@@ -59,6 +88,12 @@ void Player::equip() const {
         }
         ++type;
     }
+    if (strength != Strength::Fair)
+        return;
+    for (int key = 0; key <= stageKey; ++key)
+        for (const int type : VU5LootData::getTowerUnlock(key))
+            if (VU5TowerInfo::isTower(type) && towerInfo().getTowerLevel(type) == 0)
+                towerInfo().towerList[type].setLevel(1);
 }
 
 void Player::act(VU5BattleLayer& battle) {
@@ -115,9 +150,14 @@ void Player::build(VU5BattleLayer& battle, int most) {
     free.sort(
         [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
     for (VU5Field* cell : free) {
-        if (most <= 0)
+        // After the first priest, a player who counts its gold saves it for the first seer.
+        const bool saving = strength != Strength::Strong && built > 0 && sendsSneakers(battle) && seersOf(battle) == 0;
+        if (most <= 0 || saving)
             return;
-        const int type = standsByBonfire(battle, cell) ? unit::Mage : buildOrder[built % std::size(buildOrder)];
+        const bool seerFirst = built == 0 && sendsSneakers(battle);
+        const int type = standsByBonfire(battle, cell) ? unit::Mage
+                         : seerFirst                   ? unit::Priest
+                                                       : buildOrder[built % std::size(buildOrder)];
         const bool inStaff = battle.isInStaff(type);
         if (buy(battle, cell, [&](const VU5Button& button) {
                 return button.kind == ringKind::Build && (button.typeId == type || !inStaff);
@@ -134,12 +174,16 @@ void Player::improve(VU5BattleLayer& battle) {
         const VU5UnitLayer* tower = cell->tower;
         if (!tower || tower->side != OwnSide || tower->isGhostOrCopy())
             continue;
+        const bool seerWanted = tower->isType(unit::Priest) && sendsSneakers(battle) && !litBySeer(battle, cell) &&
+                                (strength == Strength::Strong || seersOf(battle) < SeersWanted);
         const bool fireWanted = standsByBonfire(battle, cell) &&
                                 std::ranges::any_of(tower->upgradeChoices, leadsToFire);
         int passOver = tower->upgradeChoices.empty()
                            ? 0
                            : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
         buy(battle, cell, [&](const VU5Button& button) {
+            if (button.kind == ringKind::Build && seerWanted)
+                return button.typeId == unit::Sage;
             if (button.kind == ringKind::Build && fireWanted)
                 return leadsToFire(button.typeId);
             if (button.kind == ringKind::Build)
@@ -151,7 +195,8 @@ void Player::improve(VU5BattleLayer& battle) {
 }
 
 /// Brambles and barrels are only attacked once they are marked, and a monster that stands in place keeps its wave from
-/// ending. The one within reach of the most towers is marked, else the one nearest to a tower.
+/// ending. A boss that can be hurt is marked first, then the one within reach of the most towers, else the one nearest
+/// to a tower.
 void Player::markObstacle(VU5BattleLayer& battle) {
     const auto score = [&](const VU5UnitLayer* obstacle) {
         int reaching = 0;
@@ -160,7 +205,7 @@ void Player::markObstacle(VU5BattleLayer& battle) {
             reaching += tower->isInRange(obstacle, tower->realActionMode());
             nearest = std::min(nearest, tower->getUnitCenter().distance(obstacle->getUnitCenter()));
         }
-        return std::pair{reaching, -nearest};
+        return std::tuple{obstacle->isBoss && !obstacle->invulnerable, reaching, -nearest};
     };
     VU5UnitLayer* best = nullptr;
     for (VU5UnitLayer* unit : battle.enemySide->units) {

@@ -14,8 +14,8 @@ class Player {
 public:
     explicit Player(Strength strength) : strength{strength} {}
 
-    /// Fills the player's models; before the battle is set up.
-    void equip() const;
+    /// Fills the player's models for the stage with that key; before the battle is set up.
+    void equip(int stageKey) const;
     /// Makes its next moves; about once a second.
     void act(VU5BattleLayer& battle);
 
