@@ -92,3 +92,25 @@ TEST(Ghosts, ExplodeAndLeaveTheirCellsFree) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeathCleanUp, AMedusasDeathFreesTheTowersThatOnlySheHeldInStone) {
+    TestBattle battle;
+    VU5UnitLayer* first = battle.standMonster(unit::Medusa, FarAway);
+    VU5UnitLayer* second = battle.standMonster(unit::Medusa, FarAway + Point{0, 100});
+    VU5UnitLayer* alone = battle.placeTower(unit::Archer, {1, 1});
+    VU5UnitLayer* shared = battle.placeTower(unit::Archer, {2, 1});
+    first->gazing = second->gazing = false; // the stone holds while they look elsewhere
+    first->stone(alone);
+    first->stone(shared);
+    second->stone(shared);
+    ASSERT_TRUE(alone->petrified && shared->petrified);
+
+    first->demage(first->hp);
+    battle.wait(0.5);
+    EXPECT_FALSE(alone->petrified);
+    EXPECT_TRUE(shared->petrified);
+}
+
+} // namespace

@@ -94,4 +94,15 @@ TEST(KnockBack, PushesAwayFromTheBlowThreeTimesAtMost) {
     EXPECT_EQ(victim->fixedEndPoint, CombatRange::Middle);
 }
 
+TEST(KnockBack, APushedFighterOfAnArenaLeavesItsCellEmptyAndTakesTheNext) {
+    CombatRange battle{{.mode = battleMode::Pvp}};
+    VU5UnitLayer* fighter = battle.placeTower(unit::Priest, {4, 2}, EnemySide);
+    const Strong<VU5Ball> blow = make<VU5Ball>()->setHost(battle.placeTower(unit::Priest, {2, 2}));
+    blow->origin = fighter->getPosition() - Point{100, 0};
+    battle->processCrashPvP(blow, fighter);
+    EXPECT_FALSE(battle.cell({4, 2}).tower || battle.cell({4, 2}).hasTower);
+    EXPECT_EQ(battle.cell({5, 2}).tower, fighter);
+    EXPECT_EQ(fighter->currentField, &battle.cell({5, 2}));
+}
+
 } // namespace
