@@ -190,6 +190,14 @@ TEST(CardPlay, CardsOfOneWaveAndOneOffsDoTheirOwnThing) {
     battle.play(card::ShadowCopy);
     EXPECT_EQ(battle->ownSide->units.countIf([](const VU5UnitLayer* unit) { return unit->isCopy; }), 5);
 
+    battle->ownSide->luckyPerCard = true;
+    battle.towers[2]->resetDProper(dproper::StrifeHaste, 15);
+    const int luck = battle->getLucky();
+    battle.play(card::DiceOfFate);
+    EXPECT_EQ(battle->getLucky(), luck + 1);
+    EXPECT_GT(battle.towers[2]->actionFlameTime, 150);
+    EXPECT_EQ(battle.towers[1]->actionFlameTime, 0);
+
     battle.play(card::ForceOfNature, battle.freeCell());
     EXPECT_EQ(battle->fields.countIf([](const VU5Field* cell) { return cell->tree; }), 1);
     const GridPos road = battle->map->path[battle->map->path.size() / 2];
