@@ -1,4 +1,5 @@
 #include "battle/VU5BattleLayer.h"
+#include "battle/ball/VU5Ball.h"
 #include "battle/field/VU5BattleData.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "model/skill/VU5Skill.h"
@@ -118,4 +119,15 @@ TEST(SkillNumbers, QuickChargeGathersLightningFasterThanPlainWaiting) {
     quick->chargeEnergy();
     battle.wait(1);
     EXPECT_GT(quick->lightingPoints, plain->lightingPoints * 1.4f);
+}
+
+TEST(SkillNumbers, CritEnhanceMakesTheLoyalBowsCriticalHitsHarder) {
+    TestBattle battle;
+    VU5UnitLayer* plain = battle.placeTower(unit::LoyalBow, {4, 2});
+    VU5UnitLayer* keen = battle.placeTower(unit::LoyalBow, {6, 2});
+    VU5Skill* enhance = keen->getSkill(skill::CritEnhance);
+    ASSERT_NE(enhance, nullptr);
+    enhance->learned = true;
+    const float plainPower = plain->createBallWithType(plain->getBallType())->critPower;
+    EXPECT_GT(keen->createBallWithType(keen->getBallType())->critPower, plainPower);
 }

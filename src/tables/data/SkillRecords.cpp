@@ -30,15 +30,15 @@ constexpr SkillRecord skills[] = {
     {ToughHealth, "ToughHealth", 10, 100, false, 2, 1, {"线性,15:3", "线性,10:5"}, "生命上限+3%,每秒回复+5"}, // tunable
     {BattleFlag, "BattleFlag", 10, 0, true, 0, 1, {"线性,1:1"}, "增加卫士位"},
     {ShieldWall, "ShieldWall", 10, 0, false, 0, 1, {"线性,20:5", "线性,十进位,50:5"}, "防御+5,持续时间+0.5秒"}, // tunable
-    {SkyFire, "SkyFire", 10, 150, false, 0, 1, {"线性,20:8"}, "圣火伤害+8"}, // tunable
-    {CritEnhance, "CritEnhance", 10, 200, false, 5, 1, {"线性,30:8"}, "暴击伤害+8%"}, // tunable
+    {SkyFire, "SkyFire", 10, 150, false, 0, 1, {"线性,10:2"}, "触发几率+2%"}, // tunable
+    {CritEnhance, "CritEnhance", 10, 200, false, 5, 1, {"线性,120:8"}, "暴击伤害+8%"}, // tunable
     {ArrowRain, "ArrowRain", 10, 0, false, 0, 1, {"线性,8:1", "线性,110:10"}, "箭矢数量+1,伤害+10%"}, // tunable
     {EnhanceShoot, "EnhanceShoot", 10, 100, false, 0, 1, {"离散,1:1|5:2|10:3", "线性,5:3"}, "能量箭+1,每秒修复+3"}, // tunable
     {EnergyReflect, "EnergyReflect", 10, 180, false, 2, 1, {"线性,10:3", "离散,1:1|7:2"}, "伤害+3%,反弹次数+1"}, // tunable
     {EnergyNet, "EnergyNet", 10, 0, true, 5, 1, {"线性,40:12"}, "光栅伤害+12"}, // tunable
     {EnergyPara, "EnergyPara", 10, 0, false, 0, 1, {"线性,150:20"}, "光束伤害+20%"}, // tunable
     {PoisonEnhance, "PoisontEnhance", 10, 150, false, 0, 1, {"线性,6:3"}, "毒素伤害+3"}, // tunable
-    {PoisonInfect, "PoisontInflect", 10, 200, false, 2, 1, {"线性,15:5", "离散,1:1|5:2|10:3"}, "毒云伤害+5,毒素层数+1"}, // tunable
+    {PoisonInfect, "PoisontInflect", 10, 200, false, 2, 1, {"线性,50:5", "离散,1:2|5:4|10:6"}, "毒雾范围+5,毒雾伤害提升"}, // tunable
     {PoisonMush, "PoisonMush", 10, 160, false, 5, 1, {"线性,40:8"}, "传播伤害+8%"}, // tunable
     {PoisonSwamp, "PoisonSwamp", 10, 0, false, 0, 1, {"线性,40:8", "线性,十进位,50:5"}, "毒素伤害+8%,持续时间+0.5秒"}, // tunable
     {Eagle, "Eagle", 10, 150, false, 0, 1, {"线性,25:8"}, "雷鹰攻击+8"}, // tunable
