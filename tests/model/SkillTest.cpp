@@ -107,27 +107,32 @@ TEST(Skill, APublicOneChargesForItsWholeSide) {
     EXPECT_FALSE(loan->isReady());
 }
 
-TEST(SkillNumbers, QuickChargeGathersLightningFasterThanPlainWaiting) {
+/// Two towers of a kind side by side, the second of which has learned a skill.
+struct WithAndWithoutSkill {
+    WithAndWithoutSkill(int type, int skillId)
+        : plain(battle.placeTower(type, {4, 2})), skilled(battle.placeTower(type, {6, 2})) {
+        VU5Skill* learned = skilled->getSkill(skillId);
+        EXPECT_NE(learned, nullptr);
+        if (learned)
+            learned->learned = true;
+        battle->processLearnSkill(skilled, skillId, 1);
+    }
+
     TestBattle battle;
-    VU5UnitLayer* plain = battle.placeTower(unit::Conjurer, {4, 2});
-    VU5UnitLayer* quick = battle.placeTower(unit::Conjurer, {6, 2});
-    VU5Skill* charge = quick->getSkill(skill::QuickCharge);
-    ASSERT_NE(charge, nullptr);
-    charge->learned = true;
-    battle->processLearnSkill(quick, skill::QuickCharge, 1);
-    plain->lightingPoints = quick->lightingPoints = 0;
-    quick->chargeEnergy();
-    battle.wait(1);
-    EXPECT_GT(quick->lightingPoints, plain->lightingPoints * 1.4f);
+    VU5UnitLayer* plain;
+    VU5UnitLayer* skilled;
+};
+
+TEST(SkillNumbers, QuickChargeGathersLightningFasterThanPlainWaiting) {
+    WithAndWithoutSkill conjurers{unit::Conjurer, skill::QuickCharge};
+    conjurers.plain->lightingPoints = conjurers.skilled->lightingPoints = 0;
+    conjurers.skilled->chargeEnergy();
+    conjurers.battle.wait(1);
+    EXPECT_GT(conjurers.skilled->lightingPoints, conjurers.plain->lightingPoints * 1.4f);
 }
 
 TEST(SkillNumbers, CritEnhanceMakesTheLoyalBowsCriticalHitsHarder) {
-    TestBattle battle;
-    VU5UnitLayer* plain = battle.placeTower(unit::LoyalBow, {4, 2});
-    VU5UnitLayer* keen = battle.placeTower(unit::LoyalBow, {6, 2});
-    VU5Skill* enhance = keen->getSkill(skill::CritEnhance);
-    ASSERT_NE(enhance, nullptr);
-    enhance->learned = true;
-    const float plainPower = plain->createBallWithType(plain->getBallType())->critPower;
-    EXPECT_GT(keen->createBallWithType(keen->getBallType())->critPower, plainPower);
+    WithAndWithoutSkill bows{unit::LoyalBow, skill::CritEnhance};
+    const float plainPower = bows.plain->createBallWithType(bows.plain->getBallType())->critPower;
+    EXPECT_GT(bows.skilled->createBallWithType(bows.skilled->getBallType())->critPower, plainPower);
 }
