@@ -1187,6 +1187,20 @@ public:
     std::string getDragonExpResult();
     std::string ParseHeroEquipInfo() const;
 
+    // Experience of growing heroes and towers, with the grades it would reach; no result message sends it
+    // (results/Experience.cpp)
+
+    /// The share of each of so many growing units.
+    static float processHeroExpRate(int growing);
+    static float processTowerExpRate(int growing);
+    int processHeroExp() const;
+    int processTowerExp() const;
+    /// "type;grade;experience;gain" of each growing unit before the battle's experience.
+    std::string getOriginHeroGrade() const;
+    /// "type;grade;experience" after it.
+    std::string getAddedHeroGrade() const;
+    float getBonusPointByDifficulty() const;
+
     // Setting up an automatic fight (pvp/TeamSetUp.cpp)
 
     void initPvp();

@@ -2,6 +2,7 @@
 #include "battle/unit/VU5UnitLayer.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/pvp/VU5PVPInfo.h"
+#include "model/roster/VU5TowerInfo.h"
 #include "model/tech/VU5TechInfo.h"
 #include "server/battle/Standings.h"
 #include "support/TestBattle.h"
@@ -276,6 +277,34 @@ TEST(WorldBossResult, EveryHitOnTheBossCountsUpToTheLargestScore) {
     battle->setWorldBossDemageCount(std::numeric_limits<int>::max() - 10);
     boss->demage(1000);
     EXPECT_EQ(battle->getWorldBossDemageCount(), std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleExperience, IsSharedByTheGrowingUnitsAndRaisesTheirGrades) {
+    for (const auto& [growing, share] : {std::pair{-1, 0.f}, {0, 0.f}, {1, 1.f}, {3, 0.65f}, {10, 0.2f}, {25, 0.2f}})
+        EXPECT_FLOAT_EQ(VU5BattleLayer::processHeroExpRate(growing), share) << growing;
+
+    TestBattle battle;
+    const int fullGrade = VU5TowerInfo::getTowerMaxGrade(unit::HolyKnight);
+    ASSERT_GT(fullGrade, 2);
+    towerInfo().setTowerHeroGrade(unit::LightBlade, 1, 15); // 20 to the next grade, 30 to the one after
+    towerInfo().setTowerHeroGrade(unit::HolyKnight, fullGrade, 0);
+    battle.placeTower(unit::LightBlade, {3, 3});
+    battle.placeTower(unit::HolyKnight, {4, 3});
+    battle->setWave(10);
+
+    EXPECT_EQ(battle->processHeroExp(), 20); // 2 × 10 waves, all of it to the one that still grows
+    EXPECT_EQ(battle->getOriginHeroGrade(),
+              fmt::format("{};1;15;20,{};{};0;20", unit::LightBlade, unit::HolyKnight, fullGrade));
+    EXPECT_EQ(battle->getAddedHeroGrade(), fmt::format("{};2;15,{};{};0", unit::LightBlade, unit::HolyKnight, fullGrade));
+
+    for (const auto& [difficulty, bonus] : {std::pair{0, 0.f}, {1, 30.f}, {2, 0.f}}) {
+        battle->difficulty = difficulty;
+        EXPECT_FLOAT_EQ(battle->getBonusPointByDifficulty(), bonus);
+    }
 }
 
 } // namespace
