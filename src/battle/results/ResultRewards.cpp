@@ -2,6 +2,7 @@
 
 #include "app/VU5Global.h"
 #include "battle/VU5BattleLayer.h"
+#include "battle/results/ResultHeroFrame.h"
 #include "battle/results/VU5ResultPanel.h"
 #include "framework/Labels.h"
 #include "model/item/VU5ItemInfo.h"
@@ -72,7 +73,8 @@ std::vector<Notice> openedFeatures() {
         {normal(7) == All && hell(1) == 0, HellIcon, 1447},
         {normal(8) == All && hell(2) == 0, HellIcon, 1497},
         {normal(9) == All && hell(3) == 0, HellIcon, 1699},
-        {normal(9) == All && (hell(3) == 0 || hell(4) == 0), HellIcon, 1700},
+        {normal(9) == All && hell(3) == 0, HellIcon, 1700}, // the fifth hell chapter is told with the fourth
+        {normal(9) == All && hell(4) == 0, HellIcon, 1700},
         {hell(4) == All && hell(5) == 0, HellIcon, 1719},
         {hell(5) == All && hell(6) == 0, HellIcon, 1727},
     };
@@ -147,6 +149,26 @@ void VU5ResultPanel::initRewardTiles(const VU5BattleLayer& battle) {
             showPicture(tile, "tag", FirstPassTag);
         if (isBoxed(id))
             lightUp(tile);
+    }
+}
+
+void VU5ResultPanel::initHeroFrames() {
+    constexpr int FrameOrder = 1000;
+    if (result.heroExpText.empty())
+        return;
+    auto* model = make<ResultHeroFrame>();
+    model->setVisible(false);
+    for (const std::string& entry : GameDataUtils::split(result.heroExpText, ",")) {
+        std::vector<int> values;
+        for (const std::string& part : GameDataUtils::split(entry, ";"))
+            values.push_back(GameDataUtils::string2Int(part));
+        values.resize(4, 0);
+        auto* frame = cloneOf(model);
+        frame->setPosition(tilePlace(static_cast<int>(heroFrames.size())));
+        frame->setVisible(false);
+        frame->setHero(values[0], values[1], values[2], values[3]);
+        ui.node("res1Layout")->addChild(frame, FrameOrder);
+        heroFrames.emplace_back(frame);
     }
 }
 

@@ -60,6 +60,7 @@ void VU5ResultPanel::initPanel() {
     if (isPerfectPass && chapterInfo().isPerfectPass(battle.difficulty, battle.chapter, battle.stage))
         ++result.techPoint;
     initRewardTiles(battle);
+    initHeroFrames();
     if (isScored(result.battleType))
         initScore(battle);
     initButtons(battle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/results/ResultHeroFrame.h"
 #include "framework/BasePanel.h"
 
 class VU5BattleLayer;
@@ -21,6 +22,7 @@ struct BattleResult {
     int lostPage = 0;
     int worldCoin = 0;
     int keyCount = 0;
+    std::string heroExpText; ///< "hero;grade;experience;gain" entries; the battles here gain none
 };
 
 /// The screen at the end of a battle: banner, stars or score, rewards, news of what the win has opened, and the ways
@@ -54,6 +56,8 @@ private:
 
     // Rewards and notices: ResultRewards.cpp
     void initRewardTiles(const VU5BattleLayer& battle);
+    /// Hidden, and not counted up.
+    void initHeroFrames();
     NodeIndex addRewardTile(int itemId, const std::string& picture);
     void revealRewardTiles();
     void itemTouchEvent(Widget* icon, TouchType type);
@@ -66,4 +70,5 @@ private:
     int activityCoin = 0;
     bool unlockShown = false;
     std::vector<Strong<Widget>> rewardTiles;
+    std::vector<Strong<ResultHeroFrame>> heroFrames;
 };

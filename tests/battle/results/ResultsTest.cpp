@@ -1,3 +1,4 @@
+#include "battle/results/ResultHeroFrame.h"
 #include "battle/results/VU5ResultPanel.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "model/player/VU5ChapterInfo.h"
@@ -305,6 +306,35 @@ TEST(BattleExperience, IsSharedByTheGrowingUnitsAndRaisesTheirGrades) {
         battle->difficulty = difficulty;
         EXPECT_FLOAT_EQ(battle->getBonusPointByDifficulty(), bonus);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResultHeroFrame, CountsTheGainUpGradeByGradeAndStopsAtTheTop) {
+    TestBattle battle; // for the pictures and the clock
+    auto frame = Strong{make<ResultHeroFrame>()};
+    const NodeIndex parts{frame.get()};
+    const auto bar = [&] { return parts.get<LoadingBar>("expbar")->getPercent(); };
+
+    frame->setHero(unit::LightBlade, 1, 19, 1); // 20 to the next grade
+    EXPECT_FLOAT_EQ(bar(), 95);
+    frame->updateProgress(0);
+    EXPECT_EQ(parts.text("num")->getString(), "Lv 1"); // shows what was before the step
+    EXPECT_FLOAT_EQ(bar(), 95);
+    EXPECT_EQ(std::tuple(frame->level, frame->exp, frame->gain), std::tuple(2, 0, 0));
+    EXPECT_TRUE(parts.node("light")->isVisible());
+    frame->updateProgress(0);
+    EXPECT_EQ(parts.text("num")->getString(), "Lv 2");
+    EXPECT_FLOAT_EQ(bar(), 0);
+    EXPECT_EQ(frame->level, 2);
+
+    const int top = VU5TowerInfo::getTowerMaxGrade(unit::LightBlade);
+    frame->setHero(unit::LightBlade, top, 3, 50);
+    EXPECT_FLOAT_EQ(bar(), 100);
+    frame->updateProgress(0);
+    EXPECT_EQ(std::tuple(frame->level, frame->exp, frame->gain), std::tuple(top, 3, 50));
 }
 
 } // namespace
