@@ -54,6 +54,10 @@ UnitList VU5BattleLayer::getRealTargets(VU5UnitLayer* unit, int action) {
 }
 
 VU5UnitLayer* VU5BattleLayer::getArrowMeteorTarget(VU5UnitLayer* unit) {
+    // A story map has no enemy half: there the arrows fall on whom the archer would shoot, or the rain would wait for
+    // ever for an enemy in the middle columns while the archer neither shoots nor gathers energy.
+    if (!isAutoFight())
+        return unit->getTarget(getEnemyArray(unit->side), actionMode::Ranged);
     // The three columns of the other half, nearest first, and the rolls below which each is taken.
     constexpr std::array rollBounds{10, 40, 100};
     std::array<UnitList, rollBounds.size()> columns;

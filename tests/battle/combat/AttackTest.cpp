@@ -1,5 +1,7 @@
 #include "CombatRange.h"
 
+#include "model/skill/VU5Skill.h"
+
 namespace {
 
 constexpr GridPos Post{4, 2};
@@ -19,6 +21,18 @@ TEST(FireLoop, TowersHurtAnEnemyInReachAndCanBeSoldMidAttack) {
         enemy->hp = 0;
         battle.wait(2.5);
     }
+}
+
+TEST(ArrowRain, FallsOnAnEnemyInReachOfAStoryArcherAndEndsAfterItsArrows) {
+    CombatRange battle;
+    VU5UnitLayer* archer = battle.placeTower(unit::LoyalBow, Post);
+    archer->clearSkill();
+    archer->addSkill(skill::ArrowRain, 1);
+    battle->processLearnSkill(archer, skill::ArrowRain, 1);
+    const Strong<VU5UnitLayer> enemy = battle.dummy(archer->getPosition() + Point{135, 0});
+    archer->doUltra();
+    EXPECT_TRUE(battle.waitUntil([&] { return !archer->isArrowMeteor; }, 10)) << "the rain never ends";
+    EXPECT_GT(battle.lost(enemy), 0);
 }
 
 TEST(FireLoop, StandsStillWhileTheBattleIsHeld) {

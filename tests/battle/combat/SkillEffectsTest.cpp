@@ -163,24 +163,24 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    skill::PowerCharge,     skill::Horse,        skill::TeamCharge,     skill::HealBerserk,    skill::PowerBerserk,
-    skill::RoarBerserk,     skill::BoomHammer,   skill::HeavyHammer,    skill::ShieldRaise,    skill::ToughHealth,
-    skill::ShieldWall,      skill::SkyFire,      skill::CritEnhance,    skill::ArrowRain,      skill::EnergyNet,
-    skill::PoisonEnhance,   skill::PoisonInfect, skill::PoisonMush,     skill::PoisonSwamp,    skill::Bear,
-    skill::HeadShoot,       skill::DoubleShoot,  skill::HeadTag,        skill::Blizzard,       skill::IcePiece,
-    skill::SnowRange,       skill::FlameDeadly,  skill::Meteor,         skill::ArcaneLight,    skill::ArcaneTime,
-    skill::QuickCharge,     skill::Punish,       skill::Thunder,        skill::Transform,      skill::SkeletonMage,
-    skill::SkeletonKnight,  skill::Sacrifice,    skill::Clean,          skill::Confess,        skill::HealAll,
-    skill::ReleaseUndead,   skill::CritalSword,  skill::Abraham,        skill::HeavenArmour,   skill::ChainLightning,
-    skill::PlantTree,       skill::Peace,        skill::Interest,       skill::Loan,           skill::Shovel,
-    skill::BackstabEnhance, skill::BloodBurst,   skill::SneakBackstab,  skill::ShadowMaster,   skill::ShadowCopy,
-    skill::ShadowReflect,   skill::Spout,        skill::TideMap,        skill::Piranha,        skill::PoetCloud,
-    skill::PoetHoly,        skill::PoetFire,     skill::PoetWater,      skill::PoetHappy,      skill::PoetThunder,
-    skill::PoetShadow,      skill::PoetNight,    skill::PoetCharm,      skill::BladeZhen,      skill::HolyCharge,
-    skill::Horse2,          skill::TeamCharge2,  skill::GreenPotion,    skill::GrapePotion,    skill::PoisonAll,
-    skill::SoulSplit,       skill::SoulAbility,  skill::ForgeTable,     skill::Battery,        skill::Furnace,
-    skill::ArmedForces,     skill::HuntInstinct, skill::Avenge,         skill::DragonContract, skill::DragonBlood,
-    skill::DragonWhistle,   skill::KnifeFan,     skill::StiflingDagger, skill::SniperGift,     skill::SpringGift};
+    skill::PowerCharge,  skill::Horse,          skill::TeamCharge,     skill::HealBerserk,    skill::PowerBerserk,
+    skill::RoarBerserk,  skill::BoomHammer,     skill::HeavyHammer,    skill::ShieldRaise,    skill::ToughHealth,
+    skill::ShieldWall,   skill::SkyFire,        skill::CritEnhance,    skill::EnergyNet,      skill::PoisonEnhance,
+    skill::PoisonInfect, skill::PoisonMush,     skill::PoisonSwamp,    skill::Bear,           skill::HeadShoot,
+    skill::DoubleShoot,  skill::HeadTag,        skill::Blizzard,       skill::IcePiece,       skill::SnowRange,
+    skill::FlameDeadly,  skill::Meteor,         skill::ArcaneLight,    skill::ArcaneTime,     skill::QuickCharge,
+    skill::Punish,       skill::Thunder,        skill::Transform,      skill::SkeletonMage,   skill::SkeletonKnight,
+    skill::Sacrifice,    skill::Clean,          skill::Confess,        skill::HealAll,        skill::ReleaseUndead,
+    skill::CritalSword,  skill::Abraham,        skill::HeavenArmour,   skill::ChainLightning, skill::PlantTree,
+    skill::Peace,        skill::Interest,       skill::Loan,           skill::Shovel,         skill::BackstabEnhance,
+    skill::BloodBurst,   skill::SneakBackstab,  skill::ShadowMaster,   skill::ShadowCopy,     skill::ShadowReflect,
+    skill::Spout,        skill::TideMap,        skill::Piranha,        skill::PoetCloud,      skill::PoetHoly,
+    skill::PoetFire,     skill::PoetWater,      skill::PoetHappy,      skill::PoetThunder,    skill::PoetShadow,
+    skill::PoetNight,    skill::PoetCharm,      skill::BladeZhen,      skill::HolyCharge,     skill::Horse2,
+    skill::TeamCharge2,  skill::GreenPotion,    skill::GrapePotion,    skill::PoisonAll,      skill::SoulSplit,
+    skill::SoulAbility,  skill::ForgeTable,     skill::Battery,        skill::Furnace,        skill::ArmedForces,
+    skill::HuntInstinct, skill::Avenge,         skill::DragonContract, skill::DragonBlood,    skill::DragonWhistle,
+    skill::KnifeFan,     skill::StiflingDagger, skill::SniperGift,     skill::SpringGift};
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
 bool shows(double with, double without, Sign sign) {
