@@ -132,6 +132,47 @@ TEST(BuildRing, EverySkillOfEveryTowerCanBeBoughtAndTheTowerSold) {
     EXPECT_EQ(battle->ownSide->guardKindCount, 0);
 }
 
+TEST(PlacingTaps, TheBearAndTheCraftsmansDevicesCostWhatTheirButtonShowed) {
+    const struct {
+        int summoner, skillId, summoned;
+    } cases[] = {
+        {unit::Trainer, skill::Bear, unit::Bear},
+        {unit::DwarfCreater, skill::Battery, unit::Battery},
+        {unit::DwarfCreater, skill::Furnace, unit::Furnace},
+    };
+    for (const auto& [summoner, skillId, summoned] : cases) {
+        for (const bool free : {false, true}) {
+            SCOPED_TRACE(testing::Message() << skillId << (free ? " free" : " paid"));
+            TestBattle battle{{.towerLevel = 11, .skillLevel = 3}};
+            const GridPos place = freeSlot(battle);
+            VU5UnitLayer* tower = battle.placeTower(summoner, place);
+            battle->freeBuildPending = free;
+            battle.tapCell(place);
+            VU5Button* button = battle->ringButtons.findIf(
+                [&](const VU5Button* shown) { return shown->isVisible() && shown->is(skillId); });
+            ASSERT_TRUE(button);
+            const int shownPrice = button->getCost();
+            EXPECT_EQ(shownPrice, free ? 0 : global().getSkillModel(skillId)->getCost());
+            battle->setGold(shownPrice + 10);
+            for (int taps = 0; taps < 2 && !battle->bearPlacing && !battle->cannonPlacing && !battle->furnacePlacing;
+                 ++taps)
+                tap(battle, button);
+
+            const VU5Field* target = battle->fields.findIf([&](const VU5Field* cell) {
+                const bool reached = cell->getCenter().distance(tower->getUnitCenter()) <= tower->getAttackRange();
+                return summoned == unit::Bear ? cell->canBuild && cell->isShieldSlot && !cell->hasTower && !cell->isFogged
+                                              : reached && cell->canBuild && cell->canCraftsManBuild();
+            });
+            ASSERT_TRUE(target);
+            battle.tapCell(target->getGridPos());
+            ASSERT_TRUE(target->tower);
+            EXPECT_EQ(target->tower->getType(), summoned);
+            EXPECT_EQ(battle->getGold(), 10);
+            EXPECT_FALSE(battle->freeBuildPending);
+        }
+    }
+}
+
 TEST(BattleGold, AGainPaysTheThiefFirst) {
     const struct { int debt, gain, added, debtLeft; } cases[] = {{30, 100, 70, 0}, {30, 20, 0, 10}, {30, -20, -20, 30}};
     TestBattle battle;
