@@ -60,7 +60,7 @@ std::vector<Notice> openedFeatures() {
     };
     const auto hell = [](int chapter) { return chapterInfo().getEachChapterPassNumber(difficulties::Hell, chapter); };
     constexpr int All = chapters::StagesEach;
-    constexpr char HellIcon[] = "resultHellIcon.png";
+    static constexpr char HellIcon[] = "resultHellIcon.png"; // outlives the call: the notices run later
     const struct {
         bool opened;
         const char* picture;

@@ -5,6 +5,7 @@
 #include "model/pvp/VU5PVPInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/tech/VU5TechInfo.h"
+#include "util/CsvTools.h"
 #include "server/battle/Standings.h"
 #include "support/TestBattle.h"
 #include "support/Veteran.h"
@@ -335,6 +336,32 @@ TEST(ResultHeroFrame, CountsTheGainUpGradeByGradeAndStopsAtTheTop) {
     EXPECT_FLOAT_EQ(bar(), 100);
     frame->updateProgress(0);
     EXPECT_EQ(std::tuple(frame->level, frame->exp, frame->gain), std::tuple(top, 3, 50));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResultNotices, TheLastStageOfTheTenthChapterTellsOfEveryHellChapterItOpens) {
+    Veteran game{9 * chapters::StagesEach + 11}; // all of it but the last stage of the tenth chapter
+    VU5BattleLayer& battle = game.fightStage(9, 11);
+    battle.win();
+    std::vector<std::string> told;
+    bool rising = true;
+    for (int step = 0; step < 400; ++step) {
+        game.wait(0.1);
+        if (!battle.resultPanel->isShowing())
+            continue;
+        Node* notice = NodeIndex{battle.resultPanel.get()}.node("achievePanel");
+        if (!notice->isVisible() || notice->getChildrenCount() == 0)
+            continue;
+        const bool bright = notice->getOpacity() > 128;
+        if (bright && rising)
+            told.push_back(static_cast<Label*>(notice->getChildren().back())->getString());
+        rising = !bright;
+    }
+    EXPECT_EQ(told, (std::vector{allText(1446), allText(1447), allText(1497), allText(1699), allText(1700),
+                                 allText(1700)}));
 }
 
 } // namespace
