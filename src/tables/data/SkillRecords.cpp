@@ -47,7 +47,7 @@ constexpr SkillRecord skills[] = {
     {ClawStrike, "ClawStrike", 10, 150, false, 0, 1, {"线性,20:20"}, "爪击伤害+20"},
     {ClawBack, "ClawBack", 10, 0, false, 0, 1, {"线性,30:0", "线性,70:3"}},
     {BeastBerserk, "BeastBerserk", 10, 0, false, 0, 1, {"线性,50:6", "线性,十进位,50:5"}, "攻速+6%,持续时间+0.5秒"}, // tunable
-    {HeadShoot, "HeadShoot", 10, 150, false, 0, 1, {"线性,十进位,15:3", "线性,6:2"}, "暴击率+0.3%,暴击伤害+2%"}, // tunable
+    {HeadShoot, "HeadShoot", 10, 150, false, 0, 1, {"线性,十进位,100:20", "线性,6:2"}, "暴击率+2‰,暴击伤害+2%"}, // tunable
     {DoubleShoot, "DoubleShoot", 10, 150, false, 2, 1, {"线性,12:2"}, "连射几率+2%"}, // tunable
     {HeadTag, "HeadTag", 10, 250, false, 5, 1, {"线性,十进位,15:3"}, "远程伤害+0.3%"}, // tunable
     {Sniper, "Sniper", 10, 0, false, 0, 1, {"线性,500:200"}, "狙击伤害+200"},
