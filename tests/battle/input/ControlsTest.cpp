@@ -80,15 +80,22 @@ TEST(BuildRing, ASaleReturnsLessOnceTheFightIsOn) {
     }
 }
 
-TEST(BuildRing, ClosesWhenItsTowerIsGone) {
-    TestBattle battle;
-    const GridPos place = freeSlot(battle);
-    battle.placeTower(unit::HeavySwordman, place);
-    battle.tapCell(place);
-    ASSERT_TRUE(battle->ringShown);
-    battle->unBuildTower(&battle.cell(place));
-    battle.wait(0.4);
-    EXPECT_FALSE(battle->ringShown);
+TEST(BuildRing, ClosesWhenItsTowerIsGoneOrHasMoved) {
+    for (const bool moves : {false, true}) {
+        SCOPED_TRACE(moves ? "moved" : "removed");
+        TestBattle battle;
+        const GridPos place = freeSlot(battle);
+        VU5UnitLayer* tower = battle.placeTower(unit::HeavySwordman, place);
+        battle.tapCell(place);
+        ASSERT_TRUE(battle->ringShown);
+        VU5Field& cell = battle.cell(place);
+        if (moves)
+            battle->ownSide->changeFieldTo(tower, &cell, &battle.cell({place.col + 1, place.row}));
+        else
+            battle->unBuildTower(&cell);
+        battle.wait(0.4);
+        EXPECT_FALSE(battle->ringShown);
+    }
 }
 
 TEST(BuildRing, PricesFollowTalentsGearsAndFreePurchases) {
