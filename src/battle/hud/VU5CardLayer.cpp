@@ -1,6 +1,7 @@
 #include "battle/hud/VU5CardLayer.h"
 
 #include "battle/hud/VU5CardModel.h"
+#include "framework/BaseScene.h"
 #include "battle/input/ControlSteps.h"
 #include "model/player/VU5PlayerInfo.h"
 
@@ -75,6 +76,9 @@ Button* VU5CardLayer::addButton(const std::string& normal, const std::string& pr
     auto* button = make<Button>(normal, pressed);
     button->setPosition(place);
     button->onClick([this, event] {
+        // A battle that is being replaced still takes touches until the next step; they would reach the new one.
+        if (!isOnCurrentScreen(this))
+            return;
         VU5Sound::playOtherEffect(sound::BattleButton);
         (this->*event)();
     });

@@ -2,6 +2,7 @@
 #include "app/ids/ItemIds.h"
 #include "battle/CurrentBattle.h"
 #include "battle/VU5BattleLayer.h"
+#include "battle/hud/VU5CardLayer.h"
 #include "battle/results/VU5ResultPanel.h"
 #include "framework/BaseScene.h"
 #include "model/player/VU5BagInfo.h"
@@ -151,6 +152,38 @@ TEST(StageByTaps, TapsAnywhereAtAnyMomentAreHarmless) {
         ASSERT_TRUE(game.run(tapsAllOver(wait, 960)));
     EXPECT_EQ(game.requests("s_pass").size(), 1u);
     ASSERT_TRUE(game.run("tap confirmBtn\n until scene 208"));
+}
+
+/// Touches all over the screen within one step, before a scene that is asked for has taken over.
+void touchAllOverAtOnce() {
+    for (int x = 60; x < 1136; x += 140)
+        for (int y = 40; y < 640; y += 100) {
+            input().touchBegan({static_cast<float>(x), static_cast<float>(y)});
+            input().touchEnded({static_cast<float>(x), static_cast<float>(y)});
+        }
+}
+
+TEST(StageByTaps, TapsWhilePausedOrWhileTheScreenChangesAreHarmless) {
+    ReturningPlayer game;
+    ASSERT_TRUE(game.run("include first-stage.txt"));
+    const int gold = game.battle().getGold();
+    ASSERT_TRUE(game.run("tap \"battlePauseNormal.png\""));
+    ASSERT_TRUE(game.run(tapsAllOver(0.5, 960)));
+    EXPECT_TRUE(game.battle().paused);
+
+    game.battle().controlPanel->VU5Restart();
+    touchAllOverAtOnce();
+    ASSERT_TRUE(game.run("wait 1"));
+    EXPECT_FALSE(game.battle().paused);
+    EXPECT_FALSE(game.battle().ringShown);
+    EXPECT_EQ(game.battle().getGold(), gold);
+    EXPECT_EQ(game.battle().getWave(), 0);
+
+    game.battle().controlPanel->VU5Exit();
+    touchAllOverAtOnce();
+    ASSERT_TRUE(game.run("until scene 208\n wait 2"));
+    EXPECT_EQ(currentBattle(), nullptr);
+    EXPECT_TRUE(game.requests("s_pass").empty());
 }
 
 TEST(StageByTaps, AnItemTakenFromTheBagIsGoneAfterTheBattle) {
