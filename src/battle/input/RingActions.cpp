@@ -289,6 +289,9 @@ public:
     using RingTap::RingTap;
 
     void run() {
+        // Gold may have gone since the first tap, to a card or a hired bomber.
+        if (isTooDear())
+            return;
         switch (button.kind) {
         case ringKind::Build: return buyTower();
         case ringKind::Skill: return useType() == VU5SkillModel::Usable ? useSkill() : learnSkill();

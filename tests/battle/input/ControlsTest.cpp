@@ -55,6 +55,21 @@ TEST(BuildRing, BuildsOnTheSecondTapOnTheSameButton) {
     EXPECT_FALSE(battle->ringShown);
 }
 
+TEST(BuildRing, ASecondTapThatTheGoldNoLongerCoversBuildsNothing) {
+    TestBattle battle;
+    const GridPos place = freeSlot(battle);
+    battle.tapCell(place);
+    tap(battle, battle->ringButtons[0]);
+    ASSERT_TRUE(battle->ringButtons[0]->chosen);
+    const int poorer = VU5UnitLayer::getCost(unit::Fighter) - 1;
+    battle->setGold(poorer);
+    tap(battle, battle->ringButtons[0]);
+    battle.wait(0.2);
+    EXPECT_FALSE(battle.cell(place).hasTower);
+    EXPECT_EQ(battle->getGold(), poorer);
+    EXPECT_FALSE(battle->ringButtons[0]->chosen);
+}
+
 TEST(BuildRing, ASaleReturnsLessOnceTheFightIsOn) {
     const struct {
         bool running;
