@@ -1,7 +1,10 @@
+#include "app/ids/TechIds.h"
+#include "battle/effects/VU5Comber.h"
 #include "battle/hud/VU5CardLayer.h"
 #include "battle/input/ControlSteps.h"
 #include "battle/input/VU5Button.h"
 #include "model/roster/VU5TowerInfo.h"
+#include "model/tech/VU5TechInfo.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
 #include "tables/maps/VU5Map.h"
@@ -35,6 +38,86 @@ int priceOf(TestBattle& battle, RingEntry entry) {
 }
 
 } // namespace
+
+TEST(TouchDispatch, LocksSwallowTheTapThatWouldOpenTheRing) {
+    const struct {
+        const char* lock;
+        void (*set)(VU5BattleLayer&);
+        bool opens;
+    } cases[] = {
+        {"none", [](VU5BattleLayer&) {}, true},
+        {"paused", [](VU5BattleLayer& battle) { battle.paused = true; }, true},
+        {"dialogue", [](VU5BattleLayer& battle) { battle.inDialogue = true; }, false},
+        {"touch off", [](VU5BattleLayer& battle) { battle.touchAllowed = false; }, false},
+        {"held", [](VU5BattleLayer& battle) { battle.waveReleaseHold = true; }, false},
+        {"paused lesson", [](VU5BattleLayer& battle) { battle.paused = battle.isTeachBattle = true; }, false},
+        {"paused tip", [](VU5BattleLayer& battle) { battle.paused = battle.tipShowing = true; }, false},
+    };
+    for (const auto& [lock, set, opens] : cases) {
+        SCOPED_TRACE(lock);
+        TestBattle battle;
+        set(*battle);
+        battle.tapCell(freeSlot(battle));
+        EXPECT_EQ(battle->ringShown, opens);
+    }
+}
+
+TEST(TouchDispatch, TheRingsOwnCellClosesItAndAnotherCellTakesItOver) {
+    TestBattle battle;
+    const GridPos place = freeSlot(battle);
+    const VU5Field* neighbour = battle->fields.findIf([&](const VU5Field* cell) {
+        return cell->row == place.row && std::abs(cell->col - place.col) == 1 && cell->canBuild && !cell->hasTower &&
+               !cell->isFogged;
+    });
+    ASSERT_TRUE(neighbour);
+    battle.tapCell(place);
+    ASSERT_TRUE(battle->ringShown);
+    battle.tapCell(place);
+    EXPECT_FALSE(battle->ringShown);
+    battle.tapCell(place);
+    battle.tapCell(neighbour->getGridPos());
+    EXPECT_TRUE(battle->ringShown);
+    EXPECT_EQ(battle->selectedField, neighbour);
+}
+
+TEST(TouchDispatch, TheTalkingStoneSpeaksInTurnAndTheTapGoesOn) {
+    const struct {
+        int stage;
+        std::vector<int> lines;
+    } cases[] = {{5, {1, 2, 3, 0, 1}}, {8, {0, 0}}};
+    for (const auto& [stage, lines] : cases) {
+        SCOPED_TRACE(stage);
+        TestBattle battle{{.stage = stage}};
+        const Strong<VU5UnitLayer> stone =
+            battle.standMonster(unit::MatrixStone, battle.cell(freeSlot(battle)).getCenter() + Point{0, 20});
+        for (int line : lines) {
+            battle.game.tap(battle->convertToScreenLocation(stone->getFullRect().centre()));
+            EXPECT_EQ(battle->stoneSpeechIndex, line);
+        }
+        EXPECT_EQ(battle->chosenMonster, lines.size() % 2 ? stone.get() : nullptr) << "each tap also marks it";
+    }
+}
+
+TEST(TouchDispatch, AnOpenComboWindowTakesTheTap) {
+    TestBattle battle;
+    battle->comber->startSpace(OwnSide);
+    battle.tapCell(freeSlot(battle));
+    EXPECT_FALSE(battle->ringShown);
+    EXPECT_FALSE(battle->comber->isInSpace(OwnSide)) << "without its hero the window closes";
+    battle.tapCell(freeSlot(battle));
+    EXPECT_TRUE(battle->ringShown);
+}
+
+TEST(TouchDispatch, AnArenaTakesNoSixthTower) {
+    for (const auto& [built, opens] : {std::pair{4, true}, {5, false}}) {
+        SCOPED_TRACE(built);
+        TestBattle battle;
+        battle->arenaStage = true;
+        battle->setArenaBuildNum(built);
+        battle.tapCell(freeSlot(battle));
+        EXPECT_EQ(battle->ringShown, opens);
+    }
+}
 
 TEST(BuildRing, BuildsOnTheSecondTapOnTheSameButton) {
     TestBattle battle;
@@ -246,6 +329,44 @@ TEST(ControlPanel, SpeedAndPause) {
     EXPECT_TRUE(director().isPaused());
     EXPECT_TRUE(panel.exitButton->isVisible());
     EXPECT_TRUE(buyFighter(battle, freeSlot(battle))) << "a paused battle builds at once";
+}
+
+TEST(ControlPanel, TheSpeedGearAddsATripleSpeedAndTheHintComesOnceWithoutIt) {
+    const auto hints = [](const TestBattle& battle) {
+        const auto& children = battle->getChildren();
+        return std::ranges::count_if(children, [](const Node* child) {
+            return child->getLocalZOrder() == 500 && dynamic_cast<const ColorLayer*>(child);
+        });
+    };
+    const struct {
+        bool gear;
+        std::vector<int> speeds;
+        std::vector<long> hintsShown;
+    } cases[] = {{false, {2, 1, 2}, {1, 0, 0}}, {true, {2, 3, 1}, {0, 0, 0}}};
+    for (const auto& [gear, speeds, hintsShown] : cases) {
+        SCOPED_TRACE(gear);
+        TestBattle battle{{.prepare = [gear] { techInfo().setTechLevel(tech::SpeedGear, gear ? 1 : 0); }}};
+        for (size_t change = 0; change < speeds.size(); ++change) {
+            tap(battle, battle->controlPanel->speedButton);
+            EXPECT_EQ(battle->speed, speeds[change]);
+            EXPECT_EQ(hints(battle), hintsShown[change]);
+            battle.wait(1.6);
+            EXPECT_EQ(hints(battle), 0);
+        }
+    }
+}
+
+TEST(BattleGold, TheLabelShowsAtMostFiveNines) {
+    const struct {
+        int gold;
+        const char* shown;
+    } cases[] = {{0, "0"}, {99999, "99999"}, {123456, "99999"}};
+    TestBattle battle;
+    for (const auto& [gold, shown] : cases) {
+        battle->setGold(gold);
+        battle->updateGold();
+        EXPECT_EQ(battle->controlPanel->goldLabel->getString(), shown);
+    }
 }
 
 TEST(ControlPanel, TheClockEndsWithItsBattle) {
