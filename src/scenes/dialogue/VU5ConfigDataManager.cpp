@@ -29,10 +29,16 @@ private:
     const tinyxml2::XMLElement* element;
 };
 
-Element rootOf(const char* file, tinyxml2::XMLDocument& document) {
-    if (document.Parse(files().read(file).value_or("").c_str()) != tinyxml2::XML_SUCCESS)
-        logWarning("{} is missing or damaged", file);
+Element rootOf(std::string_view text, tinyxml2::XMLDocument& document) {
+    document.Parse(text.data(), text.size());
     return Element{document.FirstChildElement()};
+}
+
+Element rootOf(const char* file, tinyxml2::XMLDocument& document) {
+    const Element root = rootOf(files().read(file).value_or(""), document);
+    if (document.Error())
+        logWarning("{} is missing or damaged", file);
+    return root;
 }
 
 dialogueInfoData readDialogue(const Element& dialogue) {
@@ -82,9 +88,16 @@ constexpr std::pair<std::string_view, int> portraits[] = {
 } // namespace
 
 std::vector<VU5GuideData> VU5ConfigDataManager::loadGuideInfo() {
+    std::vector<VU5GuideData> steps = readGuideInfo(files().read("guide.xml").value_or(""));
+    if (steps.empty())
+        logWarning("guide.xml is missing, damaged or empty");
+    return steps;
+}
+
+std::vector<VU5GuideData> VU5ConfigDataManager::readGuideInfo(std::string_view xml) {
     tinyxml2::XMLDocument document;
     std::vector<VU5GuideData> steps;
-    for (const Element& step : rootOf("guide.xml", document).children())
+    for (const Element& step : rootOf(xml, document).children())
         steps.push_back({step.number("sequence"), step.text("instanceName"), step.number("subSeq"), step.text("text"),
                          step.flag("finishImmediately"), step.number("section"), step.text("extraData"),
                          step.flag("skip")});

@@ -20,6 +20,8 @@ public:
 
     /// In the order of their sequence numbers; none when the file is missing or damaged.
     static std::vector<VU5GuideData> loadGuideInfo();
+    /// The same from the text of such a file.
+    static std::vector<VU5GuideData> readGuideInfo(std::string_view xml);
     /// In the order of the file.
     std::vector<dialogueInfoData> getDialogueInfo(int chapter, int stage);
 

@@ -1,3 +1,5 @@
+#include "framework/BasePopupPanel.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -48,6 +50,54 @@ TEST(Camp, TheTutorialLetsOnlyItsTargetBeTapped) {
         tap rect1
         wait 1
         expect visible stage3)"));
+}
+
+/// The panel that is open over the camp, if any.
+PanelName openPanel() {
+    return BasePopupPanel::getInstance()->getCurrentQueue();
+}
+
+TEST(Camp, ABuildingActsWhereTheTouchIsReleased) {
+    const struct {
+        const char* script;
+        PanelName opened;
+    } cases[] = {
+        {"tap boxIcon", PanelName::Box},
+        {"drag boxIcon dragonIcon", PanelName::Dragon},
+        {"drag dragonIcon 568 600", PanelName::None},
+        {"tap doorIcon", PanelName::None},
+    };
+    for (const auto& [script, opened] : cases) {
+        Camper game{15};
+        ASSERT_TRUE(game.run(script + std::string{"\n wait 1"}));
+        EXPECT_EQ(openPanel(), opened) << script;
+    }
+}
+
+TEST(Camp, ResumesTheTutorialWhereTheStoredProgressSays) {
+    using namespace guideProgress;
+    const struct {
+        int progress;
+        int stages;
+        const char* target; ///< of the first step, or none
+    } cases[] = {
+        {TeachingBattlesWon, 3, "heroBtn"}, {LeftMap, 3, "heroBtn"},  {HeroOpened, 3, nullptr},
+        {HeroTrained, 3, "boxBtnClone"},    {ChestOpened, 3, nullptr}, {ChestDrawn, 4, "fightBtn"},
+        {UnitUnlocked, 3, "fightBtn"},      {UnitUnlocked, 4, nullptr}, {SentToMap, 3, nullptr},
+    };
+    for (const auto& [progress, stages, target] : cases) {
+        Camper game{stages, progress};
+        const Node* pointedAt = guide().targetWidget;
+        EXPECT_EQ(pointedAt ? pointedAt->getName() : "none", target ? target : "none") << progress << " " << stages;
+    }
+}
+
+/// The map's tutorial hands over to a camp that waits for its own step; with none coming, the camp must not stay shut.
+TEST(Camp, AWaitingCampWithoutATutorialStepOpensItsBuildings) {
+    Veteran game{15};
+    showScene<VU5CampLayer>(SceneTag::Camp)->buttonsEnabled = false;
+    ASSERT_TRUE(game.run("wait 1\n tap boxIcon\n wait 1"));
+    EXPECT_EQ(openPanel(), PanelName::Box);
 }
 
 } // namespace
