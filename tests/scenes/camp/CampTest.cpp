@@ -1,4 +1,6 @@
+#include "framework/AlertView.h"
 #include "framework/BasePopupPanel.h"
+#include "panels/common/VU5ResBar.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
 #include "support/Veteran.h"
 
@@ -81,8 +83,8 @@ TEST(Camp, ResumesTheTutorialWhereTheStoredProgressSays) {
         int stages;
         const char* target; ///< of the first step, or none
     } cases[] = {
-        {TeachingBattlesWon, 3, "heroBtn"}, {LeftMap, 3, "heroBtn"},  {HeroOpened, 3, nullptr},
-        {HeroTrained, 3, "boxBtnClone"},    {ChestOpened, 3, nullptr}, {ChestDrawn, 4, "fightBtn"},
+        {TeachingBattlesWon, 3, "heroBtn"}, {LeftMap, 3, "heroBtn"},    {HeroOpened, 3, nullptr},
+        {HeroTrained, 3, "boxBtnClone"},    {ChestOpened, 3, nullptr},  {ChestDrawn, 4, "fightBtn"},
         {UnitUnlocked, 3, "fightBtn"},      {UnitUnlocked, 4, nullptr}, {SentToMap, 3, nullptr},
     };
     for (const auto& [progress, stages, target] : cases) {
@@ -98,6 +100,32 @@ TEST(Camp, AWaitingCampWithoutATutorialStepOpensItsBuildings) {
     showScene<VU5CampLayer>(SceneTag::Camp)->buttonsEnabled = false;
     ASSERT_TRUE(game.run("wait 1\n tap boxIcon\n wait 1"));
     EXPECT_EQ(openPanel(), PanelName::Box);
+}
+
+TEST(Camp, TheResourceBarBuysGoldAndActionPointsOnlyForEnoughDiamonds) {
+    using Offer = VU5PlayerInfo::Offer;
+    const struct {
+        Offer offer;
+        int diamonds;
+        int button;
+        const char* request;
+        std::size_t sent;
+    } cases[] = {
+        {Offer::Gold, 49, alertButton::Confirm, "o_buygold", 0},
+        {Offer::Gold, 50, alertButton::Confirm, "o_buygold", 1},
+        {Offer::Food, 99, alertButton::Confirm, "t_buyfood", 0},
+        {Offer::Food, 100, alertButton::Confirm, "t_buyfood", 1},
+        {Offer::Gold, 500, alertButton::Close, "o_buygold", 0},
+    };
+    for (const auto& [offer, diamonds, button, request, sent] : cases) {
+        Camper game{15};
+        playerInfo().setDiamond(diamonds);
+        auto* bar = make<VU5ResBar>();
+        currentLayer()->addChild(bar);
+        bar->onBuyAPConfirm(button, offer);
+        game.wait(1);
+        EXPECT_EQ(game.requests(request).size(), sent) << request << " " << diamonds;
+    }
 }
 
 } // namespace

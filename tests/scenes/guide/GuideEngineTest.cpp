@@ -112,9 +112,7 @@ TEST(GuideEngine, EndsWithTheScreenThatTakesPartOnly) {
         guide().setup(steps({"A", "A"}));
         screen.take();
         guide().start(0);
-        {
-            Screen other{"B"};
-        }
+        { Screen other{"B"}; }
         EXPECT_TRUE(guide().isSetup()) << "a screen that never registered";
     }
     EXPECT_FALSE(guide().isSetup());
@@ -189,7 +187,8 @@ TEST(GuideMask, OneTouchEndsOneStep) {
         engine.step();
         std::vector<VU5GuideData> list;
         for (const bool atOnce : finishImmediately)
-            list.push_back({.sequence = static_cast<int>(list.size()), .instanceName = "GuidedScreen",
+            list.push_back({.sequence = static_cast<int>(list.size()),
+                            .instanceName = "GuidedScreen",
                             .finishImmediately = atOnce});
         guide().setup(list);
         screen->take();
