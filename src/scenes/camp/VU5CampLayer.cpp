@@ -153,7 +153,7 @@ void VU5CampLayer::guideProcess(const VU5GuideData& step) {
     case PointAtFight:
         progress = guideProgress::SentToMap;
         return pointOut(ui.node("fightBtn"), GoFightText, {-60, 20}, guidePosition::Above);
-    case GoToMap: return showGameMapPanel();
+    case GoToMap: VU5Sound::playOtherEffect(sound::Button); return showGameMapPanel();
     case PointAtEndless: return pointOutBuilding("endlessIcon", {693, 195.5}, VisitEndlessText, {5, 0});
     case OpenEndless: return open(PanelName::Forever, false);
     }
