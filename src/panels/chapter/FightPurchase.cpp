@@ -30,7 +30,10 @@ void VU5ChapterPanel::showBuyTimeEvent() {
     const std::string question =
         formatText(difficult == difficulties::Hell ? BuyHellFightText : BuyEliteFightText,
                    VU5ChapterInfo::getChapterName(chapterIndex), GameDataUtils::numbersChange2Chinese(stageIndex + 1));
-    GameDataUtils::setLabelRich(ui.text("question")->getLabel(), question, {49, 127, 10}, {89, 59, 9});
+    // The widget takes the size of the plain text first, so that the coloured one stands centred in the dialog.
+    Text* questionText = ui.text("question");
+    questionText->setString(GameDataUtils::join(GameDataUtils::split(question, "#2C"), ""));
+    GameDataUtils::setLabelRich(questionText->getLabel(), question, {49, 127, 10}, {89, 59, 9});
     const int price = VU5ChapterInfo::getChapterTimeCost(chapterIndex, stageIndex);
     ui.setText("buy1Btn/cost", price);
     ui.setText("buy3Btn/cost", 3 * price);

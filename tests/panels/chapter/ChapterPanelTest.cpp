@@ -128,6 +128,11 @@ TEST(ChapterPanel, SweepsAClearedStageAndTheServerBooksIt) {
     EXPECT_EQ(playerInfo().getFood(), 20);
 }
 
+/// Where a node lies on the screen.
+Rect onScreen(const Node& node) {
+    return node.getNodeToWorldTransform().apply(Rect{{}, node.getContentSize()});
+}
+
 TEST(ChapterPanel, SellsAtMostThreeFightsADay) {
     Campaigner game{4};
     game.withRole([](server::Role& role) {
@@ -136,10 +141,11 @@ TEST(ChapterPanel, SellsAtMostThreeFightsADay) {
     });
     game.hold(Currency::Diamond, 100);
     game.openChapter(difficulties::Elite);
+    ASSERT_TRUE(game.run("tap stage2\n expect visible \"0 / 3\"\n tap buyTimeBtn"));
+    const auto* question = currentLayer()->findDescendant<Text>("question");
+    const Rect dialog = onScreen(*question->getParent()), lines = onScreen(*question->getLabel());
+    EXPECT_TRUE(dialog.contains(lines.origin) && dialog.contains({lines.maxX(), lines.maxY()}));
     ASSERT_TRUE(game.run(R"(
-        tap stage2
-        expect visible "0 / 3"
-        tap buyTimeBtn
         tap buy1Btn
         expect request s_buyfight stage_id=2 add_fight=1 re_diamond=30
         tap buyTimeBtn
