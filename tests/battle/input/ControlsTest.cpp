@@ -3,6 +3,7 @@
 #include "battle/hud/VU5CardLayer.h"
 #include "battle/input/ControlSteps.h"
 #include "battle/input/VU5Button.h"
+#include "model/player/VU5PlayerInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/tech/VU5TechInfo.h"
 #include "scenes/guide/VU5GuideEngine.h"
@@ -117,6 +118,71 @@ TEST(TouchDispatch, AnArenaTakesNoSixthTower) {
         battle.tapCell(freeSlot(battle));
         EXPECT_EQ(battle->ringShown, opens);
     }
+}
+
+int lootOf(const TestBattle& battle, int itemId) {
+    int count = 0;
+    for (const ItemAmount& entry : battle->loots)
+        count += entry.id == itemId ? entry.amount : 0;
+    return count;
+}
+
+void tapOn(TestBattle& battle, const Node& marker) {
+    battle.game.tap(battle->convertToScreenLocation(marker.getBoundingBox().centre()));
+}
+
+TEST(SecretMarkers, TheWellAnswersEveryTapAndGivesItsGemOnlyToWhoeverHasNotFoundIt) {
+    constexpr int Gem = 40000;
+    for (const bool foundBefore : {false, true}) {
+        SCOPED_TRACE(foundBefore);
+        TestBattle battle{{.chapter = chapters::Goblins, .stage = 0, .prepare = [foundBefore] {
+                               if (foundBefore)
+                                   playerInfo().setSecret(8);
+                           }}};
+        const Strong<Sprite> well{battle->secretItems.findIf([](const Sprite* marker) { return marker->getTag() == 1998; })};
+        ASSERT_TRUE(well);
+        for (int taps = 1; taps <= 53; ++taps) {
+            tapOn(battle, *well);
+            ASSERT_EQ(battle->wellTaps, taps);
+            EXPECT_EQ(battle->currentSecretIndex, taps >= 51 && !foundBefore ? 8 : -1) << taps;
+        }
+        EXPECT_EQ(lootOf(battle, Gem), foundBefore ? 0 : 1);
+        EXPECT_TRUE(battle->secretItems.contains(well.get())) << "the well stays to be tapped";
+    }
+}
+
+TEST(SecretMarkers, AnOpenedChestStaysAndLetsTheNextTapThroughAndAFindInFogWaits) {
+    TestBattle battle;
+    const GridPos place = freeSlot(battle);
+    const auto placeMarker = [&](int tag) {
+        Sprite* marker = battle->addMapSprite("goldenChest1.png", battle.cell(place).getCenter(), 3000);
+        marker->setTag(tag);
+        battle->secretItems.add(marker);
+        return Strong<Sprite>{marker};
+    };
+
+    const Strong<Sprite> chest = placeMarker(1990);
+    tapOn(battle, *chest);
+    EXPECT_EQ(battle->currentSecretIndex, 5);
+    EXPECT_EQ(lootOf(battle, 40000), 1);
+    EXPECT_TRUE(chest->getParent()) << "an opened chest stays on the map";
+    EXPECT_FALSE(battle->secretItems.contains(chest.get()));
+    tapOn(battle, *chest);
+    EXPECT_TRUE(battle->ringShown) << "the cell under it takes the next tap";
+    EXPECT_EQ(lootOf(battle, 40000), 1);
+    battle->hideButtons();
+    chest->removeFromParent();
+
+    const Strong<Sprite> armour = placeMarker(2013);
+    battle.cell({7, 5}).isFogged = true;
+    tapOn(battle, *armour);
+    EXPECT_EQ(lootOf(battle, 4503), 0);
+    EXPECT_FALSE(battle->ringShown) << "the tap ends on the marker";
+    battle.cell({7, 5}).isFogged = false;
+    tapOn(battle, *armour);
+    EXPECT_EQ(lootOf(battle, 4503), 1);
+    EXPECT_EQ(battle->currentSecretIndex, 17);
+    EXPECT_FALSE(armour->getParent());
 }
 
 TEST(BuildRing, BuildsOnTheSecondTapOnTheSameButton) {
