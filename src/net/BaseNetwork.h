@@ -46,6 +46,9 @@ public:
     /// Sends as a query, under the fixed key.
     void sendByGet(CallbackHolder request);
 
+    /// Whether a request under the tag still waits for its reply, or for the player to have it sent again.
+    bool isPending(const std::string& tag) const { return holders.contains(tag); }
+
     /// The rest of the first "&"-separated piece that begins with the key; empty when none does.
     static std::string getParameter(std::string_view text, std::string_view key);
 

@@ -143,7 +143,7 @@ void VU5HeroPanel::updateSkillPart(const NodeIndex& row, int skillId) {
 
 void VU5HeroPanel::upSkillEvent(int row) {
     const std::vector<int> skills = allSkills();
-    if (upSkillPending || !rowAt(skills, row))
+    if (upSkillPending || VU5TowerHeroNetwork::getInstance()->isPending(api::y_upskill) || !rowAt(skills, row))
         return;
     selectedSkillIndex = row;
     const VU5SkillModel& skill = *global().getSkillModel(skills[row]);
@@ -162,13 +162,11 @@ void VU5HeroPanel::upSkillEvent(int row) {
                                 {"skill_id", ultra ? SkillLevel::FirstUltraIndex : row + 1},
                                 {"re_gold", skill.getGoldCost(level)},
                                 {"re_ress", offeredStacks({{item::TrainingBook, skill.getBookCost(level)}})}};
-    upSkillPending = true;
     VU5TowerHeroNetwork::getInstance()->heroUpSkill(GameDataUtils::serverParameterList(api::y_upskill, pairs), this,
                                                     &VU5HeroPanel::HTTP_RECEIVE_UpSkill);
 }
 
 void VU5HeroPanel::HTTP_RECEIVE_UpSkill(const Document& document, const std::string&) {
-    upSkillPending = false;
     const Reply reply{document};
     if (!reply.succeededOrAlert())
         return;

@@ -153,5 +153,6 @@ private:
     int equipListIndex = -1;
 
     int selectedSkillIndex = -1;
+    /// The texts of a raised skill still rise; until they are gone, as while a raise is asked, no skill is raised.
     bool upSkillPending = false;
 };

@@ -102,6 +102,18 @@ TEST(HeroPanel, ClearingSkillsGivesTheBooksBack) {
     EXPECT_EQ(towerInfo().getTowerStruct(unit::LightBlade)->getTowerSkillLevel(2), 0);
 }
 
+TEST(HeroPanel, ASkillRequestTheServerRefusesOutrightLeavesTheSkillsOpen) {
+    Trainer game{{{item::Gold, 50000}, {item::TrainingBook, 20}}};
+    game.withLedger([](server::Ledger& ledger) { ledger.roster.unit(unit::LightBlade)["grade"] = 30; });
+    towerInfo().setTowerHeroGrade(unit::LightBlade, 30, 0);
+    game.server().replaceReply(api::y_upskill, {R"({"status":"0","errno":"500"})"});
+    ASSERT_TRUE(game.taps({"heroBtn", "heroPanelBtn6", "unitCard0", "skillBar", "skillRow1/upskillBtn", "yesBtn"}));
+
+    game.server().restoreReply(api::y_upskill);
+    ASSERT_TRUE(game.taps({"skillRow1/upskillBtn"}));
+    EXPECT_EQ(towerInfo().getTowerStruct(unit::LightBlade)->getTowerSkillLevel(2), 1);
+}
+
 TEST(HeroPanel, DiamondsUnlockAMiddleTower) {
     Trainer game{{{item::Diamond, 200}}};
     ASSERT_TRUE(game.taps({"heroBtn"}));
