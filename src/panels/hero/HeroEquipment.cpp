@@ -106,11 +106,17 @@ void applyWornPieces(int unitType, ReplyValue serials) {
     }
 }
 
+/// Where the slots stand along the foot of the card, by how many there are.
+float getEquipGridLocationsPoint(int slot, int count) {
+    constexpr float columns[][VU5Armory::SlotCount] = {
+        {249}, {189, 309}, {129, 249, 369}, {95, 195, 295, 395}, {77, 162, 247, 332, 418}};
+    return columns[std::clamp(count, 1, VU5Armory::SlotCount) - 1][slot];
+}
+
 } // namespace
 
 void VU5HeroPanel::updateEquipGrid() {
     const int count = equipSlotCount(currentRole);
-    const float step = count <= 3 ? 120 : count == 4 ? 100 : 85;
     card.node("equipGrids")->removeAllChildren();
     equipGrids.clear();
     for (int slot = 0; slot < count; ++slot) {
@@ -123,7 +129,7 @@ void VU5HeroPanel::updateEquipGrid() {
         grid->updateQualityKuang(worn.getQuality());
         grid->redPoint->setVisible(canFillSlot(currentRole, slot));
         grid->selectMark->setVisible(slot == equipGridIndex);
-        grid->setPosition(placeInRow({249, 79}, step, slot, count));
+        grid->setPosition({getEquipGridLocationsPoint(slot, count), 79});
         grid->setScale(count > 4 ? 0.9f : 1);
         card.node("equipGrids")->addChild(grid);
         card.onTap(grid->getName(), [this, slot] { chooseEquipGrid(slot); });

@@ -54,6 +54,13 @@ void applySkillLevels(ReplyValue hero) {
     }
 }
 
+/// Where the icons stand on the skill bar, by how many there are. Five sit a little left of the middle.
+float getSkillsLocationsPoint(int place, int count) {
+    constexpr float columns[][5] = {
+        {249}, {209, 289}, {169, 249, 329}, {129, 209, 289, 369}, {89, 164, 239, 314, 389}};
+    return columns[count - 1][place];
+}
+
 } // namespace
 
 std::vector<int> VU5HeroPanel::allSkills() const {
@@ -93,7 +100,7 @@ void VU5HeroPanel::updateSkillsBar() {
     bar->setScaleX(barWidths[count]);
     card.node("skillIcons")->removeAllChildren();
     for (int index = 0; index < count; ++index) {
-        const Point place = placeInRow(bar->getPosition(), count < 5 ? 80 : 75, index, count);
+        const Point place{getSkillsLocationsPoint(index, count), bar->getPositionY()};
         const NodeIndex icon{copyOf(card.widget("skillDemo"), card.node("skillIcons"), place)};
         icon.setImage("img", skillPictureOf(skills[index]));
         GrayTool::setGray(icon.node("img"), skillLevel(skills[index]) <= 0);
