@@ -59,7 +59,8 @@ void VU5ChapterPanel::guideProcess(const VU5GuideData& step) {
     } else if (step.subSeq == OpenStage) {
         nodeEvent(passed);
         if (global().guideStepIndex == guideProgress::SentToMap)
-            say(TapFightText, ui.node("btn1")->getPosition() - Point{40, 0}, guidePosition::Above);
+            // Clear of the stamina that the fight costs, which stands just above the button.
+            say(TapFightText, ui.node("btn1")->getPosition() + Point{-40, 30}, guidePosition::Above);
         guide().pointAt(ui.node("btn1"));
     } else if (step.subSeq == Fight) {
         guide().hidePointer();
