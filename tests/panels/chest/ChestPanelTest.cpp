@@ -98,6 +98,26 @@ TEST(ChestPanel, AsksBeforeDrawingWithoutKeysOrRoom) {
     EXPECT_EQ(playerInfo().getKey(), 8);
 }
 
+TEST(ChestPanel, ARevealWithNothingToShowStillGivesItsButtonsBack) {
+    ChestVisitor game{{{item::Gold, 10 * 1500}}};
+    bagInfo().capacity = static_cast<int>(bagInfo().getNoUseItemList().size());
+    ASSERT_TRUE(game.openChestsAnd(""));
+    // Equipment, which most draws of the equipment chest bring, does not go into a full bag.
+    for (int draw = 0; draw < 10; ++draw) {
+        ASSERT_TRUE(game.run("tap sBox/pay1\n wait 0.5\n tap \"continueBtn.png\"\n wait 4"));
+        if (game.requests("l_draw").back().find("l_ress").value_or("").empty()) {
+            EXPECT_TRUE(game.run(R"(
+                expect hidden card1
+                expect visible openBoxPanel/waring
+                tap openBoxPanel/yesBtn
+                expect hidden openBoxPanel)"));
+            return;
+        }
+        ASSERT_TRUE(game.run("tap openBoxPanel/yesBtn"));
+    }
+    FAIL() << "every draw brought something that a full bag takes";
+}
+
 TEST(ChestPanel, TheTutorialGivesTheBishopAndHandsBackToTheCamp) {
     ChestVisitor game{{}, guideProgress::HeroTrained};
     ASSERT_TRUE(game.run(R"(
