@@ -1,5 +1,6 @@
 #include "app/ids/BattleIds.h"
 #include "framework/ShowWindowNotificationData.h"
+#include "model/item/VU5ItemInfo.h"
 #include "model/player/VU5BagInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/unit/VU5UnitModel.h"
@@ -182,6 +183,25 @@ TEST(DragonPanel, AnEggHatchesADragonAndAnotherFeedsIt) {
     EXPECT_EQ(dragon.getExp(), 3000);
     EXPECT_EQ(dragon.getFeedEggExp(), 3000);
     EXPECT_EQ(dragon.getMood(), 108);
+}
+
+TEST(DragonPanel, AMealThatEndsOnAGradeLeavesNoExperienceOver) {
+    const int need = VU5TowerInfo::getDragonUpgradeExp(0);
+    const int eggExp = VU5ItemInfo::getItemExpValue(item::FrostEgg);
+    Trainer game{{{item::FrostEgg, 1}}};
+    game.withLedger([&](server::Ledger& ledger) {
+        server::Json& dragon = ledger.roster.dragon(VU5TowerInfo::getDragonIndexOfList(unit::FrostDragon));
+        dragon["lev"] = 1;
+        dragon["total_exp"] = need - eggExp;
+    });
+    VU5DragonStruct& dragon = *towerInfo().getDragonStruct(unit::FrostDragon);
+    dragon.setLevel(1);
+    dragon.setExp(need - eggExp);
+    openPanel<VU5DragonPanel>(PanelHost::Camp);
+    ASSERT_TRUE(game.taps({"tipLayer", "dragon1", "feedBtn", "touchLayout", "feedConfirmBtn"}));
+    EXPECT_EQ(dragon.getGrade(), 1);
+    EXPECT_EQ(dragon.getExp(), 0);
+    EXPECT_TRUE(game.run("expect visible \"0 / \""));
 }
 
 TEST(DragonMeal, KeepsToTheCaps) {
