@@ -139,7 +139,7 @@ void VU5ResultPanel::initRewardTiles(const VU5BattleLayer& battle) {
             continue;
         const int id = GameDataUtils::string2Int(parts[Id]), count = GameDataUtils::string2Int(parts[Count]);
         const NodeIndex tile = addRewardTile(id, VU5ItemInfo::getItemPicture(id));
-        if (VU5ItemInfo::isStoneIconVisible(id) && id != item::BlazingSoul)
+        if (VU5ItemInfo::isStoneIconVisible(id) && !VU5ItemInfo::isStuffs(id)) // soul stones and pieces only
             showPicture(tile, "piece", VU5ItemInfo::getStonePicture(id));
         if (VU5ItemInfo::isEquip(id))
             GameDataUtils::setTextColorByQuality(tile.text("name"),

@@ -1,3 +1,4 @@
+#include "battle/results/Reports.h"
 #include "battle/results/ResultHeroFrame.h"
 #include "battle/results/VU5ResultPanel.h"
 #include "battle/unit/VU5UnitLayer.h"
@@ -111,6 +112,35 @@ TEST(ChallengeResult, RanksTheWaveReachedAndLeavesTheStageItself) {
     game.server().withWorld([](server::World& world) {
         EXPECT_EQ(server::Ranking::ofChallenge(world, 0, 3).scoreOf(*world.roles().front()), 12);
     });
+}
+
+TEST(ResultScreen, OnlySoulStonesAndPiecesOfItemsWearABadge) {
+    const struct {
+        int item;
+        const char* badge; ///< none when null
+    } cases[] = {
+        {item::soulStoneOf(unit::Berserker), "heroStone.png"},
+        {item::pieceOf(item::WarFire), "legendPiece.png"},
+        {item::BlazingSoul, nullptr},
+        {item::FighterStuff, nullptr},
+        {item::SoulDiamond, nullptr},
+    };
+    TestBattle battle;
+    std::vector<std::string> loot;
+    for (const auto& entry : cases)
+        loot.push_back(fmt::format("{};0;1;1;;0", entry.item));
+    battle->resultPanel->setData({.lootList = loot});
+    openResultScreen(*battle);
+    battle.wait(4);
+    Node* strip = NodeIndex{battle->resultPanel.get()}.node("res1Layout");
+    for (const auto& [item, badge] : cases) {
+        Node* tile = strip->getChildByTag(item);
+        ASSERT_NE(tile, nullptr) << item;
+        const Node* piece = NodeIndex{tile}.node("piece");
+        EXPECT_EQ(piece->isVisible(), badge != nullptr) << item;
+        if (badge)
+            EXPECT_EQ(piece->pictureName(), badge) << item;
+    }
 }
 
 void fillTeam(bool own, std::initializer_list<std::pair<int, int>> slotsAndTypes, int level) {
