@@ -53,6 +53,9 @@ constexpr Statistic statistics[] = {
     {25, 363, &Totals::dodgeCount, OfUnit, {unit::Bard, unit::None}},
     {15, 352, &Totals::charmTime, OfUnit, {unit::Bard, unit::None}},
     {34, 1515, &Totals::dragonDamage, OfUnit, {unit::DragonKnight, unit::None}},
+    // Kept, and shown for no kind of unit.
+    {6, 343, &Totals::bleedDamage, OfSide},
+    {9, 346, &Totals::qiHealing, OfSide},
 };
 
 bool shows(const VU5UnitLayer& unit, const Statistic& statistic) {

@@ -1,3 +1,4 @@
+#include "battle/hud/VU5CardLayer.h"
 #include "battle/results/Reports.h"
 #include "battle/results/ResultHeroFrame.h"
 #include "battle/results/VU5ResultPanel.h"
@@ -75,10 +76,15 @@ TEST(StageResult, AReviveTakenFromTheBagIsSpent) {
     EXPECT_EQ(bagInfo().getGoodsItemNum(item::ReviveGlyph), 2);
 }
 
+/// A regular endless run in the round that is on.
+VU5BattleLayer& fightEndlessRound(Veteran& game) {
+    game.server().withWorld([](server::World& world) { playerInfo().endlessRoundId = server::endlessRound(world); });
+    return game.fight([](VU5BattleLayer& endless) { endless.initEndless(-1, -1, &towerInfo()); });
+}
+
 TEST(EndlessResult, TheWaveReachedRanksInTheRunningRound) {
     Veteran game{8};
-    game.server().withWorld([](server::World& world) { playerInfo().endlessRoundId = server::endlessRound(world); });
-    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& endless) { endless.initEndless(-1, -1, &towerInfo()); });
+    VU5BattleLayer& battle = fightEndlessRound(game);
     battle.setWave(17);
     battle.lose();
     ASSERT_TRUE(game.run("wait 2\n expect visible scoreUnit\n expect request h_checktiinfinite post=20 score=17"));
@@ -112,6 +118,44 @@ TEST(ChallengeResult, RanksTheWaveReachedAndLeavesTheStageItself) {
     game.server().withWorld([](server::World& world) {
         EXPECT_EQ(server::Ranking::ofChallenge(world, 0, 3).scoreOf(*world.roles().front()), 12);
     });
+}
+
+TEST(EndlessResult, AnEarlyEndSubmitsTheWavesAndTellsTheScoreBooked) {
+    Veteran game{8};
+    VU5BattleLayer& battle = fightEndlessRound(game);
+    battle.setWave(9);
+    battle.HTTP_SEND_submitForverScore();
+    ASSERT_TRUE(game.run(fmt::format("wait 1\n expect visible \"{}\"", formatText(1489, 9))));
+    const auto sent = game.requests("s_pass");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].find("save"), "1");
+    EXPECT_EQ(sent[0].find("score"), "9");
+    EXPECT_FALSE(battle.battleOver);
+}
+
+TEST(ChallengeResult, OnATimedStageTheTimeTakenStandsForTheScore) {
+    Veteran game{8};
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& challenge) {
+        challenge.stageEndless = true;
+        challenge.initEndless(0, 3, &towerInfo());
+    });
+    battle.tideFlag = true;
+    const int allowed = battle.controlPanel->getTimeMAX(panelKind::Timed);
+    battle.controlPanel->seconds = allowed - 75; // 75 seconds taken
+    battle.win();
+    game.wait(2);
+    const auto sent = game.requests("s_pass");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].find("score"), std::nullopt);
+    EXPECT_EQ(sent[0].find("second"), "75");
+    EXPECT_EQ(battle.resultPanel->getData().score, 75);
+}
+
+TEST(StatisticsBoard, NamesTheTotalsItKeeps) {
+    TestBattle battle;
+    for (const auto& [id, row] :
+         {std::pair{0, 339}, {2, 341}, {6, 343}, {9, 346}, {31, 1512}, {32, 1511}, {3, 0}, {4, 0}, {35, 0}})
+        EXPECT_EQ(battle->getSTAName(id), row ? allText(row) : "") << id;
 }
 
 TEST(ResultScreen, OnlySoulStonesAndPiecesOfItemsWearABadge) {
