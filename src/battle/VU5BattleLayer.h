@@ -1168,6 +1168,8 @@ public:
     void processStageWin();
     int processStarNumber(int hp, int difficulty) const;
     int processGold();
+    /// Sends a story result as it is given; an empty one sends a fixed sample.
+    void HTTP_SEND_result(const std::string& request);
     void HTTP_RECEIVE_result(const Document& document, const std::string& text);
 
     // Loot and tallies (results/Loot.cpp)

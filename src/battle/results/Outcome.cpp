@@ -18,6 +18,7 @@
 #include "model/tech/VU5TechInfo.h"
 #include "net/VU5ResultNetwork.h"
 #include "net/wire/Errors.h"
+#include "net/wire/FightTypes.h"
 #include "util/CsvTools.h"
 #include "util/GameDataUtils.h"
 #include "util/VU5Sound.h"
@@ -255,6 +256,21 @@ int VU5BattleLayer::processGold() {
     if (techInfo().isLearnt(tech::StageGold))
         gold = static_cast<int>(gold * 1.1);
     return static_cast<int>(gold * (1 + playerInfo().getBuff(GoldBuff) * 0.01));
+}
+
+void VU5BattleLayer::HTTP_SEND_result(const std::string& request) {
+    const std::string sample = GameDataUtils::serverParameterList(api::s_pass, {{"fighttype", fightType::Stage},
+                                                                                {"chapter_id", 1},
+                                                                                {"stage_id", 1},
+                                                                                {"mode_id", 0},
+                                                                                {"score", 10},
+                                                                                {"gold", 1},
+                                                                                {"diamond", 2},
+                                                                                {"enemy", 3},
+                                                                                {"build", 4},
+                                                                                {"ress", "0:1,1:2"}});
+    VU5ResultNetwork::getInstance()->battleResult(request.empty() ? sample : request, this,
+                                                  &VU5BattleLayer::HTTP_RECEIVE_result);
 }
 
 void VU5BattleLayer::HTTP_RECEIVE_result(const Document& document, const std::string&) {
