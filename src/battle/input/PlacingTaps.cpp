@@ -22,6 +22,14 @@ int priceOfSkill(int skillId) {
     return global().getSkillModel(skillId)->getCost();
 }
 
+/// Gold may have gone since the skill was chosen, to a card or a hired bomber; what it cannot pay for is refused.
+bool canAfford(Battle& battle, const Tap& tap, int price) {
+    const bool affordable = battle.freeBuildPending || price <= battle.getGold();
+    if (!affordable)
+        battle.labelShowDefine(tap.cell ? tap.cell->getCenter() : tap.point, allText(NotEnoughGoldText));
+    return affordable;
+}
+
 Mode linkEnergyNet(Battle& battle, const Tap& tap) {
     VU5UnitLayer* first = battle.selectedField ? battle.selectedField->tower.get() : nullptr;
     VU5UnitLayer* second = tap.tower();
@@ -37,8 +45,12 @@ Mode linkEnergyNet(Battle& battle, const Tap& tap) {
 Mode placeWhirlwind(Battle& battle, const Tap& tap) {
     if (!tap.cell)
         return Mode::Stays;
+    const int price = battle.freeSmallStorm ? 0 : SmallStormPrice;
+    if (!canAfford(battle, tap, price))
+        return Mode::Ends;
     battle.stormSmall(tap.cell);
-    payUnlessFree(battle, std::exchange(battle.freeSmallStorm, false) ? 0 : SmallStormPrice);
+    battle.freeSmallStorm = false;
+    payUnlessFree(battle, price);
     return Mode::Ends;
 }
 
@@ -106,7 +118,8 @@ void fireUpFurnace(VU5UnitLayer& furnace, const VU5UnitLayer& craftsman) {
 
 Mode placeDevice(Battle& battle, const Tap& tap, int type, Weak<VU5UnitLayer>& sideSlot, int price) {
     VU5UnitLayer* craftsman = battle.ownSide->craftsMan;
-    if (tap.slot() && craftsman && isInReach(*craftsman, *tap.cell) && tap.cell->canCraftsManBuild()) {
+    if (tap.slot() && craftsman && isInReach(*craftsman, *tap.cell) && tap.cell->canCraftsManBuild() &&
+        canAfford(battle, tap, price)) {
         payUnlessFree(battle, price);
         VU5UnitLayer* device = battle.buildTower(type, tap.cell, &battle.ownSide->units);
         device->craftsman = craftsman;
@@ -174,7 +187,8 @@ Mode placeBear(Battle& battle, const Tap& tap) {
             battle.labelShowDefine(tap.cell->getCenter(), allText(FoggedText));
             return Mode::Stays;
         }
-        summonBear(battle, *tap.cell);
+        if (canAfford(battle, tap, priceOfSkill(skill::Bear)))
+            summonBear(battle, *tap.cell);
     }
     battle.hideScreenPlug();
     return Mode::Ends;

@@ -311,9 +311,11 @@ TEST(PlacingTaps, TheBearAndTheCraftsmansDevicesCostWhatTheirButtonShowed) {
         {unit::DwarfCreater, skill::Battery, unit::Battery},
         {unit::DwarfCreater, skill::Furnace, unit::Furnace},
     };
+    enum Purse { Paid, Free, TooPoorByNow };
     for (const auto& [summoner, skillId, summoned] : cases) {
-        for (const bool free : {false, true}) {
-            SCOPED_TRACE(testing::Message() << skillId << (free ? " free" : " paid"));
+        for (const Purse purse : {Paid, Free, TooPoorByNow}) {
+            SCOPED_TRACE(testing::Message() << skillId << " purse " << purse);
+            const bool free = purse == Free;
             TestBattle battle{{.towerLevel = 11, .skillLevel = 3}};
             const GridPos place = freeSlot(battle);
             VU5UnitLayer* tower = battle.placeTower(summoner, place);
@@ -335,6 +337,13 @@ TEST(PlacingTaps, TheBearAndTheCraftsmansDevicesCostWhatTheirButtonShowed) {
                                               : reached && cell->canBuild && cell->canCraftsManBuild();
             });
             ASSERT_TRUE(target);
+            if (purse == TooPoorByNow) {
+                battle->setGold(shownPrice - 1);
+                battle.tapCell(target->getGridPos());
+                EXPECT_FALSE(target->tower);
+                EXPECT_EQ(battle->getGold(), shownPrice - 1);
+                continue;
+            }
             battle.tapCell(target->getGridPos());
             ASSERT_TRUE(target->tower);
             EXPECT_EQ(target->tower->getType(), summoned);
