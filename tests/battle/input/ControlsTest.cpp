@@ -444,6 +444,35 @@ TEST(BattleGold, TheLabelShowsAtMostFiveNines) {
     }
 }
 
+TEST(ControlPanel, TheExitQuestionOffersToSubmitOnlyWhatAnEndlessRunHasEarned) {
+    constexpr int Leave = 1429, LeaveDungeon = 1430, Submit = 1431;
+    const struct {
+        const char* battle;
+        BattlePlan plan;
+        int wave;
+        bool freeExit;
+        int question;
+    } cases[] = {
+        {"stage", {}, 3, false, Leave},
+        {"endless", {.mode = battleMode::Endless, .chapter = -1}, 0, false, Leave},
+        {"endless", {.mode = battleMode::Endless, .chapter = -1}, 1, false, Submit},
+        {"endless, free exit", {.mode = battleMode::Endless, .chapter = -1}, 1, true, Leave},
+        {"timed challenge", {.mode = battleMode::Endless, .chapter = chapters::Forest, .stage = 5}, 1, false, Leave},
+        {"dungeon", {.mode = battleMode::Dungeon}, 0, false, LeaveDungeon},
+    };
+    for (const auto& [name, plan, wave, freeExit, question] : cases) {
+        SCOPED_TRACE(testing::Message() << name << " at wave " << wave);
+        TestBattle battle{plan};
+        battle->setWave(wave);
+        global().endlessFreeExit = freeExit;
+        battle->controlPanel->exitButton->setVisible(true);
+        tap(battle, battle->controlPanel->exitButton);
+        global().endlessFreeExit = false;
+        ASSERT_TRUE(battle->surrenderLayer);
+        EXPECT_EQ(battle->surrenderLayer->findDescendant<Text>("question")->getString(), allText(question));
+    }
+}
+
 TEST(ControlPanel, TheClockEndsWithItsBattle) {
     TestBattle battle{{.chapter = chapters::Forest, .stage = 5}};
     const Strong<VU5CardLayer> old = battle->controlPanel;
