@@ -1,5 +1,7 @@
+#include "app/ids/Notifications.h"
 #include "framework/AlertView.h"
 #include "framework/BasePopupPanel.h"
+#include "net/NetJasonStruct.h"
 #include "panels/common/VU5ResBar.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
 #include "support/Veteran.h"
@@ -125,6 +127,38 @@ TEST(Camp, TheResourceBarBuysGoldAndActionPointsOnlyForEnoughDiamonds) {
         bar->onBuyAPConfirm(button, offer);
         game.wait(1);
         EXPECT_EQ(game.requests(request).size(), sent) << request << " " << diamonds;
+    }
+}
+
+/// What the server would answer about the cross-server war.
+void postWarState(const char* json) {
+    Document document;
+    document.Parse(json);
+    notifications().post(notification::ServiceWarInfo, make<NetJasonStruct>(ReplyValue{document}));
+}
+
+TEST(Camp, TheWarEntryCountsDownUnseenAndAsksAgainWhenItRunsOut) {
+    Camper game{15};
+    postWarState(R"({"sign_up":"0","inv":"0","c_watch":"0","remaintime":"3"})");
+    ASSERT_TRUE(game.run("tap serviceWarPanel\n wait 3"));
+    EXPECT_TRUE(game.requests("i_getmeinfo").empty()) << "three, two, one, zero";
+    game.wait(1);
+    EXPECT_EQ(game.requests("i_getmeinfo").size(), 1u);
+    game.wait(5);
+    EXPECT_EQ(game.requests("i_getmeinfo").size(), 1u) << "a reply without a countdown starts none";
+}
+
+TEST(Camp, TheWarEntrySignsUpOnlyThoseWhoAreInvited) {
+    const struct {
+        const char* state;
+        std::size_t signUps;
+    } cases[] = {{R"({"sign_up":"0","inv":"0"})", 0}, {R"({"sign_up":"0","inv":"2"})", 1}};
+    for (const auto& [state, signUps] : cases) {
+        Camper game{15};
+        game.allowDefects(); // the war's own panels are not there yet
+        postWarState(state);
+        ASSERT_TRUE(game.run("tap signBtn\n wait 1"));
+        EXPECT_EQ(game.requests("i_tosignup").size(), signUps) << state;
     }
 }
 
