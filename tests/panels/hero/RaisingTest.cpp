@@ -204,6 +204,36 @@ TEST(DragonPanel, AMealThatEndsOnAGradeLeavesNoExperienceOver) {
     EXPECT_TRUE(game.run("expect visible \"0 / \""));
 }
 
+TEST(DragonPanel, FeedsOnlyACountBetweenOneAndTheAmountHeld) {
+    // What the box holds when the feed button is pressed, and the count that goes out; none for nothing sent.
+    const struct {
+        const char* held;
+        std::optional<int> sent;
+    } cases[] = {{"2", 2}, {"00", {}}, {"-3", {}}, {"", {}}};
+    for (const auto& [held, sent] : cases) {
+        SCOPED_TRACE(held);
+        Trainer game{{{item::FrostEgg, 4}}};
+        openPanel<VU5DragonPanel>(PanelHost::Camp);
+        ASSERT_TRUE(game.taps({"tipLayer", "dragon1", "upgradeBtn", "yesBtn", "feedBtn", "touchLayout"}));
+        NodeIndex{engine::director().getRunningScene()}.get<EditBox>("feedNumBox")->setText(held);
+        ASSERT_TRUE(game.taps({"feedConfirmBtn"}));
+        const auto feedings = game.requests("g_feedingdragon");
+        ASSERT_EQ(feedings.size(), sent ? 1u : 0u);
+        if (sent)
+            EXPECT_THAT(feedings.front().find("ress").value_or(""), testing::EndsWith(fmt::format(":{}", *sent)));
+    }
+}
+
+TEST(DragonPanel, ACountTypedAboveTheAmountHeldComesDownToIt) {
+    Trainer game{{{item::FrostEgg, 4}}};
+    openPanel<VU5DragonPanel>(PanelHost::Camp);
+    ASSERT_TRUE(game.taps({"tipLayer", "dragon1", "upgradeBtn", "yesBtn", "feedBtn", "touchLayout"}));
+    ASSERT_TRUE(game.run("tap feedNumBox\n type 9\n tap feedConfirmBtn\n wait 0.6"));
+    const auto feedings = game.requests("g_feedingdragon");
+    ASSERT_EQ(feedings.size(), 1u);
+    EXPECT_THAT(feedings.front().find("ress").value_or(""), testing::EndsWith(":3")) << "three eggs are left";
+}
+
 TEST(DragonMeal, KeepsToTheCaps) {
     SignedInGame game;
     VU5DragonStruct& dragon = *towerInfo().getDragonStruct(unit::FrostDragon);
