@@ -53,6 +53,9 @@ public:
     void VU5End();
     void VU5Exit();
     void VU5Restart();
+    /// The restart and exit buttons ask first.
+    void restartGameEvent();
+    void exitGameEvent();
     /// Hides the ways out of a player's first three battles.
     void keepBeginnerInBattle();
 
@@ -137,8 +140,6 @@ private:
 
     void writeClock();
 
-    void restartGameEvent();
-    void exitGameEvent();
     void openPausePanel();
     void showPauseTexts(bool shown);
     /// The buttons do nothing meanwhile.

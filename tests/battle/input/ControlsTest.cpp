@@ -465,8 +465,7 @@ TEST(ControlPanel, TheExitQuestionOffersToSubmitOnlyWhatAnEndlessRunHasEarned) {
         TestBattle battle{plan};
         battle->setWave(wave);
         global().endlessFreeExit = freeExit;
-        battle->controlPanel->exitButton->setVisible(true);
-        tap(battle, battle->controlPanel->exitButton);
+        battle->controlPanel->exitGameEvent();
         global().endlessFreeExit = false;
         ASSERT_TRUE(battle->surrenderLayer);
         EXPECT_EQ(battle->surrenderLayer->findDescendant<Text>("question")->getString(), allText(question));
