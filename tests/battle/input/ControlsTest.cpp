@@ -380,6 +380,35 @@ TEST(BattleItems, TheBagIsSpentLastAndDugItemsAddUp) {
     EXPECT_EQ(battle->getGold() - gold, 1500);
 }
 
+TEST(BattleItems, FreezeAndNukeAreBarredFromTheTimedStageAndNothingIsSpentOnARefusal) {
+    const struct {
+        BattlePlan plan;
+        int item;
+        int inBag;
+        int leftInBag;
+    } cases[] = {
+        {{.chapter = chapters::Forest, .stage = 5}, tool::Freeze, 1, 1},
+        {{.chapter = chapters::Forest, .stage = 5}, tool::Nuke, 1, 1},
+        {{.chapter = chapters::Forest, .stage = 5}, tool::Heal, 1, 0},
+        {{}, tool::Freeze, 1, 0},
+        {{}, tool::Gold, 0, 0},
+    };
+    for (const auto& [plan, item, inBag, leftInBag] : cases) {
+        SCOPED_TRACE(testing::Message() << "chapter " << plan.chapter << " item " << item);
+        TestBattle battle{plan};
+        battle->toolBagCounts[item] = inBag;
+        const int gold = battle->getGold();
+        using Use = void (VU5BattleLayer::*)();
+        constexpr Use uses[] = {&VU5BattleLayer::useTool1, &VU5BattleLayer::useTool2, &VU5BattleLayer::useTool3,
+                                &VU5BattleLayer::useTool4, &VU5BattleLayer::useTool5, &VU5BattleLayer::useTool6};
+        ((*battle).*uses[item])();
+        EXPECT_EQ(battle->getUseToolCount(item), leftInBag);
+        EXPECT_EQ(battle->toolBagUsed[item], inBag - leftInBag);
+        if (item == tool::Gold)
+            EXPECT_EQ(battle->getGold(), gold);
+    }
+}
+
 TEST(BuildRing, ATapOffTheGridShowsTheFreeCellsAndATapOnTheRoadPutsThemAway) {
     TestBattle battle;
     const Point offTheGrid = battle->mapNode->convertToWorldSpace(
