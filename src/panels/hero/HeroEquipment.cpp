@@ -110,13 +110,13 @@ void applyWornPieces(int unitType, ReplyValue serials) {
 float getEquipGridLocationsPoint(int slot, int count) {
     constexpr float columns[][VU5Armory::SlotCount] = {
         {249}, {189, 309}, {129, 249, 369}, {95, 195, 295, 395}, {77, 162, 247, 332, 418}};
-    return columns[std::clamp(count, 1, VU5Armory::SlotCount) - 1][slot];
+    return columns[count - 1][slot];
 }
 
 } // namespace
 
 void VU5HeroPanel::updateEquipGrid() {
-    const int count = equipSlotCount(currentRole);
+    const int count = std::min(equipSlotCount(currentRole), VU5Armory::SlotCount);
     card.node("equipGrids")->removeAllChildren();
     equipGrids.clear();
     for (int slot = 0; slot < count; ++slot) {
