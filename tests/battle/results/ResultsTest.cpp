@@ -193,6 +193,42 @@ void fillTeam(bool own, std::initializer_list<std::pair<int, int>> slotsAndTypes
         pvpInfo().setTeamGrid(own, slot, type, level, level, 0, {}, {});
 }
 
+/// Fells every monster of the arena wave at once.
+void clearArenaWave(const TestBattle& battle) {
+    for (VU5UnitLayer* monster : battle->enemySide->units) {
+        for (int hit = 0; hit < 5 && !monster->isDead(); ++hit) {
+            monster->invulnerable = monster->keptAlive = monster->oneDamagePerHit = false; // a guard may raise them
+            monster->demage(100'000'000, false, 10'000, true);
+        }
+    }
+}
+
+TEST(ArenaStage, EachWaveFollowsTheLastAfterAPauseAndTheLastOneClearedWins) {
+    TestBattle battle{{.chapter = 6, .stage = 8}};
+    battle.game.allowDefects(); // no server books this battle
+    battle.placeTower(unit::Guard, {5, 3});
+    battle.callWave();
+    battle.wait(0.2);
+    const int waves = battle->getArenaWaveMax();
+    ASSERT_GT(waves, 1);
+    for (int wave = 1; wave < waves; ++wave) {
+        ASSERT_EQ(battle->getArenaWave(), wave);
+        clearArenaWave(battle);
+        ASSERT_TRUE(battle.waitUntil([&] { return battle->enemySide->units.empty(); }, 5));
+        battle.wait(3.5);
+        EXPECT_EQ(battle->getArenaWave(), wave) << "still the pause";
+        battle.wait(0.6); // 3.8 s from the tick that finds the field empty
+        EXPECT_EQ(battle->getArenaWave(), wave + 1);
+        EXPECT_FALSE(battle->enemySide->units.empty());
+        EXPECT_EQ(battle->pvpFrontColumn, 5);
+    }
+    clearArenaWave(battle);
+    ASSERT_TRUE(battle.waitUntil([&] { return battle->enemySide->units.empty(); }, 5));
+    battle.wait(0.3);
+    EXPECT_TRUE(battle->battleOver);
+    EXPECT_TRUE(battle->resultPanel->getData().isWin);
+}
+
 TEST(AutomaticFight, TheLinesCloseUpAndTheStrongerTeamIsLeft) {
     TestBattle battle{
         {.mode = battleMode::Pvp, .prepare = [] {
