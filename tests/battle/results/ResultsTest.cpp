@@ -245,6 +245,20 @@ TEST(AutomaticFight, TheLinesCloseUpAndTheStrongerTeamIsLeft) {
     EXPECT_GT(battle->getSTAValue(battle->ownSide->teamUnits[1], 0), 0);
 }
 
+TEST(AutomaticFight, AFreeCellIsSoughtFromTheRearOrFromTheMiddle) {
+    TestBattle battle{{.mode = battleMode::Pvp, .prepare = [] {
+                           pvpInfo().testBattle = true;
+                           pvpInfo().cleanTeam(OwnSide);
+                           pvpInfo().cleanTeam(EnemySide);
+                       }}};
+    const struct {
+        bool side, rearFirst;
+        GridPos found;
+    } cases[] = {{OwnSide, true, {3, 2}}, {OwnSide, false, {5, 4}}, {EnemySide, true, {8, 4}}, {EnemySide, false, {6, 2}}};
+    for (const auto& [side, rearFirst, found] : cases)
+        EXPECT_EQ(battle->getPvpCanBuildField(side, rearFirst), &battle.cell(found)) << side << rearFirst;
+}
+
 TEST(AutomaticFight, TheNextRoundIsBuiltFromTheReplyWithoutItsBadEntries) {
     TestBattle battle{{.mode = battleMode::Pvp, .kind = pvpKinds::Group, .prepare = [] {
                            pvpInfo().cleanEnemyDdata();
