@@ -43,6 +43,33 @@ TEST(StageResult, AFirstPerfectClearIsPaidOnceAndKept) {
     EXPECT_EQ(techInfo().getTechPoints(), 1);
 }
 
+TEST(StageResult, AHiddenItemIsPickedUpForAWinThatKeptItsCondition) {
+    const struct {
+        int chapter, stage;
+        std::function<void(VU5BattleLayer&)> play;
+        int secret; ///< -1 for none
+        ItemAmount item;
+    } cases[] = {
+        {7, 11, [](VU5BattleLayer& battle) { battle.spiderFlag = true; }, 37, {item::BlazingSoul, 1}},
+        {7, 11, [](VU5BattleLayer& battle) { battle.spiderFlag = false; }, -1, {item::BlazingSoul, 0}},
+        {9, 5, [](VU5BattleLayer& battle) { battle.demonCircleHits = 20; }, 43, {item::SoulDiamond, 5}},
+        {9, 5, [](VU5BattleLayer& battle) { battle.demonCircleHits = 21; }, -1, {item::SoulDiamond, 0}},
+        {10, 5, [](VU5BattleLayer& battle) { battle.ownSide->hasSoulMage = false; }, 46, {item::BlazingSoul, 3}},
+        {10, 5, [](VU5BattleLayer& battle) { battle.ownSide->hasSoulMage = true; }, -1, {item::BlazingSoul, 0}},
+    };
+    for (const auto& [chapter, stage, play, secret, item] : cases) {
+        TestBattle battle{{.chapter = chapter, .stage = stage}};
+        battle.game.allowDefects(); // no server books this battle
+        battle->currentSecretIndex = -1;
+        battle->winLoots.clear(); // the stage's own drops
+        play(*battle);
+        battle->win();
+        EXPECT_EQ(battle->currentSecretIndex, secret) << chapter << "-" << stage;
+        const auto picked = std::ranges::find(battle->loots, item.id, &ItemAmount::id);
+        EXPECT_EQ(picked == battle->loots.end() ? 0 : picked->amount, item.amount) << chapter << "-" << stage;
+    }
+}
+
 TEST(StageResult, ALossCostsHalfTheFoodAndCanBeTriedAgain) {
     Veteran game{8};
     const int food = playerInfo().getFood();
