@@ -39,6 +39,19 @@ TEST(WorldMap, OpensTheChapterUnderTheFingerUnlessOneMoveWasLong) {
     }
 }
 
+TEST(WorldMap, TellsAChaptersOpeningStoryOnceBeforeItsPanel) {
+    Veteran game{12};
+    game.enterCamp();
+    ASSERT_TRUE(game.run("tap fightBtn\n wait 1\n tap 300 405\n wait 1"));
+    EXPECT_EQ(Traveller::openChapter(), -1);
+    ASSERT_TRUE(game.run("tap \"dialog_closeBtn.png\"\n wait 2"));
+    EXPECT_EQ(Traveller::openChapter(), 1);
+
+    ASSERT_TRUE(
+        game.run("tap backBtn\n wait 1\n tap backCamp\n wait 1\n tap fightBtn\n wait 1\n tap 300 405\n wait 1"));
+    EXPECT_EQ(Traveller::openChapter(), 1) << "told once";
+}
+
 // With four chapters cleared, the fifth is at (633, 288) and the fourth at (692, 33).
 TEST(WorldMap, TheBoatCarriesThePlayerToTheFifthChapterOnlyWhenItIsChosen) {
     Traveller game{48};
