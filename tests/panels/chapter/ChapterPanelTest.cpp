@@ -200,6 +200,36 @@ TEST(ChapterPanel, TheChallengeShowsTheOwnRankAndTheRanking) {
         expect visible "1.5K")"));
 }
 
+/// The marks over the stages of every chapter, as first prizes and as the drops of crowned elite stages.
+TEST(ChapterPanel, NoMarkOverAStageCoversTheResourceBar) {
+    Campaigner game{0};
+    const auto expectClearOfTheBar = [&](int difficulty) {
+        for (int chapter = 0; chapter < VU5ChapterInfo::ChapterCount; ++chapter) {
+            auto* panel = make<VU5ChapterPanel>();
+            panel->setData(chapter, difficulty);
+            openPanel(panel, PanelHost::Camp);
+            game.wait(0.1);
+            for (const Node* mark : panel->findDescendant("road")->getChildren())
+                for (int part = 1; mark->getName() == "showBox" && mark->isVisible() && part <= 4; ++part)
+                    for (const std::string pattern : {"c{}Bg", "cTxt{}", "plus{}"}) {
+                        const std::string name = fmt::format(fmt::runtime(pattern), part);
+                        EXPECT_FALSE(onScreen(*mark).intersects(onScreen(*panel->findDescendant(name))))
+                            << "chapter " << chapter << ", stage at x " << mark->getPosition().x << ", " << name;
+                    }
+            panel->beforeHide();
+            game.wait(0.1);
+        }
+    };
+    expectClearOfTheBar(difficulties::Normal);
+    game.change([](server::Ledger& ledger) {
+        for (int chapter = 0; chapter < VU5ChapterInfo::ChapterCount; ++chapter)
+            for (int stage = 0; stage < VU5ChapterInfo::StageCount; ++stage)
+                for (const int difficulty : {difficulties::Normal, difficulties::Elite})
+                    ledger.progress.recordScore(difficulty, chapter, stage, 10);
+    });
+    expectClearOfTheBar(difficulties::Elite);
+}
+
 TEST(ChapterPanel, PreviewsAtMostFiveMonstersWithTheBossLast) {
     const TestEngine engine;
     global().stageMonsters[0] = {{{1, 5}, {2, 90, true}, {3, 7}, {4, 7}, {5, 1}, {6, 99}, {7, 2}}};
