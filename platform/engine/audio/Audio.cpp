@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -14,8 +16,14 @@ constexpr int Channels = 32;
 constexpr int AllChannels = -1;
 constexpr int ForEver = -1;
 
+/// Silent for anything that is no number.
 int mixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME);
+    return volume > 0 ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
+}
+
+/// A volume that is no number leaves the earlier one.
+float volumeFrom(float asked, float earlier) {
+    return std::isnan(asked) ? earlier : std::clamp(asked, 0.0f, 1.0f);
 }
 
 /// Null for a sound that has no file or whose file is damaged.
@@ -108,7 +116,7 @@ void Audio::resumeMusic() {
 }
 
 void Audio::setMusicVolume(float volume) {
-    musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    musicVolume = volumeFrom(volume, musicVolume);
     if (device)
         Mix_VolumeMusic(mixerVolume(musicVolume));
 }
@@ -157,7 +165,7 @@ void Audio::unloadEffect(std::string_view name) {
 }
 
 void Audio::setEffectsVolume(float volume) {
-    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    effectsVolume = volumeFrom(volume, effectsVolume);
     if (device)
         Mix_Volume(AllChannels, mixerVolume(effectsVolume));
 }
