@@ -5,6 +5,8 @@
 
 #include <rapidjson/document.h>
 
+#include <cctype>
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,12 @@ std::string textOf(const rapidjson::Value& object, const char* key) {
         return {};
     const auto member = object.FindMember(key);
     return member != object.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
+}
+
+/// Digests are compared as the hexadecimal that this side writes, in small letters.
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
 }
 
 bool staysInsideFolder(const std::filesystem::path& path) {
@@ -40,7 +48,7 @@ std::optional<Manifest> Manifest::parse(const std::string& text) {
         return std::nullopt;
     for (const auto& asset : assets->value.GetObject()) {
         const std::string path = asset.name.GetString();
-        const std::string digest = textOf(asset.value, "sha256");
+        const std::string digest = lowerCase(textOf(asset.value, "sha256"));
         if (digest.empty() || path == StoredManifest || !staysInsideFolder(path))
             return std::nullopt;
         manifest.assets[path] = digest;
