@@ -14,13 +14,20 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-void keepAside(const fs::path& file) {
+/// False if the file could not be moved, and must not be written over.
+bool keepAside(const fs::path& file) {
     std::error_code error;
     fs::path aside = file.string() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = fmt::format("{}.damaged{}", file.string(), number);
     fs::rename(file, aside, error);
+    if (error) {
+        logError("{} is damaged and cannot be kept aside ({}); nothing is written to it", file.string(),
+                 error.message());
+        return false;
+    }
     logError("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
+    return true;
 }
 
 std::string textOf(const rapidjson::Value& value) {
@@ -34,7 +41,8 @@ StoredSettings::StoredSettings() : StoredSettings(files().writableFile("settings
 StoredSettings::StoredSettings(fs::path path) : file(std::move(path)) {
     if (const auto content = readFile(file); content && !load(*content)) {
         values.clear();
-        keepAside(file);
+        if (!keepAside(file))
+            file.clear();
     }
 }
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Small values that last from one run to the next. They are held in memory and written at every change.
-/// A damaged file is kept aside under another name, and the settings start empty.
+/// A damaged file is kept aside under another name, and the settings start empty. One that cannot be moved is left as
+/// it is, and nothing is written for the rest of the run.
 class StoredSettings {
 public:
     /// The game's settings, in the writable folder.

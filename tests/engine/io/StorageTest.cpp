@@ -46,6 +46,15 @@ TEST(StoredSettings, ADamagedFileIsKeptAside) {
     EXPECT_EQ(readFile(folder / "s.damaged2"), "[1]");
 }
 
+TEST(StoredSettings, ADamagedFileThatCannotBeKeptAsideIsNotOverwritten) {
+    // The longest name the system allows leaves no room for the name it would be kept under.
+    const TempFolder folder;
+    const fs::path file = folder / std::string(250, 's');
+    writeFileAtomically(file, "[1]");
+    StoredSettings{file}.setInt("level", 7);
+    EXPECT_EQ(readFile(file), "[1]");
+}
+
 TEST(StoredSettings, AKillDuringAWriteLosesNothingStoredBefore) {
     const TempFolder folder;
     const std::string kept(200'000, 'k');
