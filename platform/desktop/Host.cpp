@@ -99,6 +99,8 @@ void Host::installPlatform() {
 }
 
 void Host::startServer() {
+    if (!serverLock)
+        serverLock.emplace(chosen.dataFolder, FolderLock::Server);
     server::LocalServer::Options serverOptions{
         .dataFolder = chosen.dataFolder, .port = serverPort, .fixedKey = settings().fixedKey, .seed = chosen.seed};
     if (chosen.headless)

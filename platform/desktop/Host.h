@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 class DesktopActivity;
 class DesktopChannel;
@@ -81,6 +82,8 @@ private:
     mutable std::mutex requestsMutex;
     std::vector<server::SeenRequest> seenRequests;
     int serverPort = 0;
+    /// Held from the first start of the server to the end, across its restarts.
+    std::optional<FolderLock> serverLock;
     std::unique_ptr<server::LocalServer> ownServer;
 
     /// The engine owns both.

@@ -1,3 +1,4 @@
+#include "desktop/FolderLock.h"
 #include "desktop/Paths.h"
 #include "server/LocalServer.h"
 
@@ -18,6 +19,7 @@ void serve(const server::LocalServer::Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const desktop::FolderLock lock{options.dataFolder, desktop::FolderLock::Server};
     const server::LocalServer localServer{options};
     fmt::print("listening on {}\n", localServer.url());
     std::fflush(stdout);

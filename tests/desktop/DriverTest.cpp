@@ -102,4 +102,21 @@ TEST(Program, RefusesWhatItCannotRunWithAClearMessage) {
     }
 }
 
+TEST(Program, AServerKeepsOtherServersButNoGameOutOfItsDataFolder) {
+    const TestGame game;
+    const TempFolder folder;
+    const desktop::FolderLock gameWithoutServer{folder / "played"};
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {files().getWritablePath(), "another server"},
+        {folder / "played", "listening on"},
+    };
+    for (const auto& [dataFolder, message] : cases) {
+        const auto command =
+            fmt::format("timeout -s INT 2 '{}/bin/vastmach-server' --port 0 --data-dir '{}' >'{}' 2>&1",
+                        desktop::buildFolder().string(), dataFolder.string(), (folder / "log").string());
+        std::system(command.c_str());
+        EXPECT_THAT(readFile(folder / "log").value_or(""), HasSubstr(message)) << dataFolder;
+    }
+}
+
 } // namespace
