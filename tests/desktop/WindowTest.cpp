@@ -2,11 +2,6 @@
 #include "support/TestGame.h"
 #include "support/VirtualDisplay.h"
 
-/// Opening a window loads the system's D-Bus library, which keeps a block until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
-}
-
 namespace {
 
 class Gallery : public Application {
@@ -45,6 +40,16 @@ TEST(Window, TakesARealClickAndTypedText) {
     ASSERT_TRUE(click(*account));
     ASSERT_TRUE(display.operate("type knights") && display.operate("key BackSpace"));
     EXPECT_TRUE(comesTrue([&] { return account->getText() == "knight"; })) << account->getText();
+}
+
+TEST(Window, TheGameOpensOneAndEndsWithoutAFault) {
+    const VirtualDisplay display;
+    const TempFolder folder;
+    writeFileAtomically(folder / "script.txt", "wait 0.5\n");
+    const auto command =
+        fmt::format("'{}/bin/vastmach' --data-dir '{}' --script '{}' >'{}' 2>&1", desktop::buildFolder().string(),
+                    (folder / "data").string(), (folder / "script.txt").string(), (folder / "log").string());
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(folder / "log").value_or("");
 }
 
 } // namespace

@@ -39,10 +39,3 @@ VirtualDisplay::~VirtualDisplay() {
 bool VirtualDisplay::operate(const std::string& commands) const {
     return std::system(("xdotool " + commands).c_str()) == 0;
 }
-
-/// The test program keeps every library it loads until it ends. A window loads the graphics driver, which keeps
-/// blocks in its own variables; once the library is unloaded they would look lost to the leak check, and a report
-/// without the library's name could not be told from a leak of the game's own.
-extern "C" int dlclose(void* /*library*/) {
-    return 0;
-}
