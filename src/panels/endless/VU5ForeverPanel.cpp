@@ -150,12 +150,13 @@ void VU5ForeverPanel::guideProcess(const VU5GuideData& step) {
         return point;
     };
     if (step.subSeq == PointAtBattle) {
-        guide().showPointer(explain("battleBtn", BattleTipText, {2.5, 0}), this);
+        // Below the ranking button, so that the remark hides neither button.
+        guide().showPointer(explain("battleBtn", BattleTipText, {55, -45}), this);
         storedSettings().setBool(tutorialSeenKey(), true);
         return;
     }
     guide().pointAt(ui.node("p"), step.subSeq == ExplainRanking ? explain("rankBtn", RankingTipText, {0, 5})
-                                                                : explain("rewardBg", BoxTipText, {10, 0}));
+                                                                : explain("waveNum", BoxTipText, {50, 0}));
     guide().hideFinger();
 }
 
