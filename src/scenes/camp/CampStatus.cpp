@@ -96,6 +96,7 @@ void VU5CampLayer::initNoticeAndBuffs() {
     ui.onTap("buffLayout", [this] { showSidePanel(); });
 
     showRuleText(ui.get<ScrollView>("noticePanel/ruleList"), global().campNotice);
+    ui.setVisible("noticePanel/noNotice", global().campNotice.empty());
     onPress("noticeBtn", [this] { showSidePanel("noticePanel"); });
     ui.onTap("noticePanel/exit", [this] { showSidePanel(); });
     ui.onTap("qqBtn", [] {

@@ -130,6 +130,18 @@ TEST(Camp, TheResourceBarBuysGoldAndActionPointsOnlyForEnoughDiamonds) {
     }
 }
 
+TEST(Camp, TheNoticeBoardSaysSoWhenThereIsNoNotice) {
+    for (const std::string notice : {"", "今晚八点停服维护"}) {
+        Veteran game{15};
+        global().campNotice = notice;
+        game.enterCamp();
+        ASSERT_TRUE(game.run("tap noticeBtn\n wait 0.5"));
+        EXPECT_TRUE(game.run(notice.empty() ? "expect visible noNotice"
+                                            : "expect visible \"停服维护\"\n expect hidden noNotice"))
+            << notice;
+    }
+}
+
 /// What the server would answer about the cross-server war.
 void postWarState(const char* json) {
     Document document;
