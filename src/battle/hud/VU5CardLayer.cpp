@@ -1,8 +1,8 @@
 #include "battle/hud/VU5CardLayer.h"
 
 #include "battle/hud/VU5CardModel.h"
-#include "framework/BaseScene.h"
 #include "battle/input/ControlSteps.h"
+#include "framework/BaseScene.h"
 #include "model/player/VU5PlayerInfo.h"
 
 namespace {

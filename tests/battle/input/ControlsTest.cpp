@@ -8,8 +8,8 @@
 #include "model/tech/VU5TechInfo.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
-#include "tables/maps/VU5Map.h"
 #include "support/TestBattle.h"
+#include "tables/maps/VU5Map.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST(SecretMarkers, TheWellAnswersEveryTapAndGivesItsGemOnlyToWhoeverHasNotFound
                                if (foundBefore)
                                    playerInfo().setSecret(8);
                            }}};
-        const Strong<Sprite> well{battle->secretItems.findIf([](const Sprite* marker) { return marker->getTag() == 1998; })};
+        const Strong<Sprite> well{
+            battle->secretItems.findIf([](const Sprite* marker) { return marker->getTag() == 1998; })};
         ASSERT_TRUE(well);
         for (int taps = 1; taps <= 53; ++taps) {
             tapOn(battle, *well);
@@ -183,6 +184,46 @@ TEST(SecretMarkers, AnOpenedChestStaysAndLetsTheNextTapThroughAndAFindInFogWaits
     EXPECT_EQ(lootOf(battle, 4503), 1);
     EXPECT_EQ(battle->currentSecretIndex, 17);
     EXPECT_FALSE(armour->getParent());
+}
+
+TEST(BuildRing, StaysOnTheScreenOnTheSideOfItsCellThatHasRoom) {
+    constexpr float Width = 1136;
+    const struct {
+        GridPos cell;
+        int count;
+        float firstX; ///< on the screen; -1 for the middle of the cell
+        float lastX;  ///< -1 likewise
+    } cases[] = {
+        {{0, 5}, 3, 61, 61 + 2 * 106},                                      // at the left edge
+        {{10, 1}, 3, Width - 2 * 167 + 61, Width - 2 * 167 + 61 + 2 * 106}, // at the right edge
+        {{5, 1}, 3, -1, -1},
+        {{5, 5}, 7, -1, -1},
+        {{5, 1}, 7, -1, -1},
+    };
+    for (const auto& [place, count, firstX, lastX] : cases) {
+        SCOPED_TRACE(testing::Message() << place.col << "," << place.row << " with " << count);
+        TestBattle battle;
+        VU5Field& cell = battle.cell(place);
+        battle->showButtons(std::vector<RingEntry>(count, {ringKind::Build, unit::Fighter}), &cell);
+        const auto onScreen = [&](int slot) {
+            return battle->convertToScreenLocation(battle->ringButtons[slot]->getPosition());
+        };
+        const Point centre = battle->convertToScreenLocation(cell.getCenter());
+        const bool below = centre.y > winSize().height / 2;
+        const float firstRowY = centre.y + (below ? -110.0f : count > 5 ? 220.0f : 140.0f);
+        EXPECT_FLOAT_EQ(onScreen(0).y, firstRowY);
+        if (count > 5) {
+            EXPECT_FLOAT_EQ(onScreen(5).y, firstRowY - 120);
+            EXPECT_FLOAT_EQ(onScreen(5).x, onScreen(0).x);
+        }
+        const int lastInFirstRow = std::min(count, 5) - 1;
+        if (firstX >= 0) {
+            EXPECT_FLOAT_EQ(onScreen(0).x, firstX);
+            EXPECT_FLOAT_EQ(onScreen(lastInFirstRow).x, lastX);
+        } else {
+            EXPECT_FLOAT_EQ((onScreen(0).x + onScreen(lastInFirstRow).x) / 2, centre.x) << "centred on the cell";
+        }
+    }
 }
 
 TEST(BuildRing, BuildsOnTheSecondTapOnTheSameButton) {
@@ -333,8 +374,9 @@ TEST(PlacingTaps, TheBearAndTheCraftsmansDevicesCostWhatTheirButtonShowed) {
 
             const VU5Field* target = battle->fields.findIf([&](const VU5Field* cell) {
                 const bool reached = cell->getCenter().distance(tower->getUnitCenter()) <= tower->getAttackRange();
-                return summoned == unit::Bear ? cell->canBuild && cell->isShieldSlot && !cell->hasTower && !cell->isFogged
-                                              : reached && cell->canBuild && cell->canCraftsManBuild();
+                return summoned == unit::Bear
+                           ? cell->canBuild && cell->isShieldSlot && !cell->hasTower && !cell->isFogged
+                           : reached && cell->canBuild && cell->canCraftsManBuild();
             });
             ASSERT_TRUE(target);
             if (purse == TooPoorByNow) {
@@ -411,8 +453,8 @@ TEST(BattleItems, FreezeAndNukeAreBarredFromTheTimedStageAndNothingIsSpentOnARef
 
 TEST(BuildRing, ATapOffTheGridShowsTheFreeCellsAndATapOnTheRoadPutsThemAway) {
     TestBattle battle;
-    const Point offTheGrid = battle->mapNode->convertToWorldSpace(
-        {static_cast<float>(battle->map->columnCount * 100 + 10), 300});
+    const Point offTheGrid =
+        battle->mapNode->convertToWorldSpace({static_cast<float>(battle->map->columnCount * 100 + 10), 300});
     for (int times = 0; times < 2; ++times) {
         battle.game.tap(offTheGrid);
         EXPECT_TRUE(battle->gridsShown) << times;
