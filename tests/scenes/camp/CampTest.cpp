@@ -2,6 +2,7 @@
 #include "framework/AlertView.h"
 #include "framework/BasePopupPanel.h"
 #include "net/NetJasonStruct.h"
+#include "panels/common/VU5ItemGrid.h"
 #include "panels/common/VU5ResBar.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
 #include "support/Veteran.h"
@@ -142,16 +143,31 @@ TEST(Camp, TheNoticeBoardSaysSoWhenThereIsNoNotice) {
     }
 }
 
-/// What the server would answer about the cross-server war.
-void postWarState(const char* json) {
+/// What the server would answer about an event of the camp.
+void post(const char* notification, const char* json) {
     Document document;
     document.Parse(json);
-    notifications().post(notification::ServiceWarInfo, make<NetJasonStruct>(ReplyValue{document}));
+    notifications().post(notification, make<NetJasonStruct>(ReplyValue{document}));
+}
+
+TEST(Camp, TheRebateShowsEachTierWithItsOwnRewards) {
+    Camper game{15};
+    post(notification::CampRebateInfo, R"({"money":"128","stop_time":"100","now_time":"0","info":[
+        {"money":"60","is_send":"1"},
+        {"money":"300","ress":[{"res":"1","amount":"100"},{"res":"40008","amount":"2"}]},
+        {"money":"980","ress":[{"res":"2","amount":"300"}]}]})");
+    game.wait(0.5);
+    const auto* list = currentLayer()->findDescendant("rebatePanel")->findDescendant<ListView>("list");
+    std::vector<int> rewards;
+    for (const Widget* row : list->getItems())
+        rewards.push_back(static_cast<int>(std::ranges::count_if(
+            row->getChildren(), [](const Node* child) { return dynamic_cast<const VU5ItemGrid*>(child); })));
+    EXPECT_EQ(rewards, (std::vector{0, 2, 1}));
 }
 
 TEST(Camp, TheWarEntryCountsDownUnseenAndAsksAgainWhenItRunsOut) {
     Camper game{15};
-    postWarState(R"({"sign_up":"0","inv":"0","c_watch":"0","remaintime":"3"})");
+    post(notification::ServiceWarInfo, R"({"sign_up":"0","inv":"0","c_watch":"0","remaintime":"3"})");
     ASSERT_TRUE(game.run("tap serviceWarPanel\n wait 3"));
     EXPECT_TRUE(game.requests("i_getmeinfo").empty()) << "three, two, one, zero";
     game.wait(1);
@@ -168,7 +184,7 @@ TEST(Camp, TheWarEntrySignsUpOnlyThoseWhoAreInvited) {
     for (const auto& [state, signUps] : cases) {
         Camper game{15};
         game.allowDefects(); // the war's own panels are not there yet
-        postWarState(state);
+        post(notification::ServiceWarInfo, state);
         ASSERT_TRUE(game.run("tap signBtn\n wait 1"));
         EXPECT_EQ(game.requests("i_tosignup").size(), signUps) << state;
     }
