@@ -68,8 +68,8 @@ void VU5ChapterPanel::guideProcess(const VU5GuideData& step) {
         battleEvent();
     } else if (step.subSeq == PointAtBack) {
         Button* back = resourceBar->getBackButton();
-        // Under the bar: beside the button it would hide the keys.
-        say(finished ? BackToMapText : RestInCampText, guide().placeOf(back) - Point{0, 20}, guidePosition::Below);
+        // Under the bar and left of the finger: beside the button it would hide the keys.
+        say(finished ? BackToMapText : RestInCampText, guide().placeOf(back) + Point{-129, -57}, guidePosition::Left);
         guide().pointAt(back, guidePosition::Left);
     } else if (step.subSeq == Leave) {
         if (!finished)
