@@ -1,4 +1,5 @@
 #include "battle/hud/VU5CardLayer.h"
+#include "battle/pvp/VU5PvpPlayer.h"
 #include "battle/results/Reports.h"
 #include "battle/results/ResultHeroFrame.h"
 #include "battle/results/VU5ResultPanel.h"
@@ -314,6 +315,22 @@ void setUpDuel(int kind) {
     pvpInfo().arenaMatchId = 31;
     fillTeam(OwnSide, {{1, unit::HeavySwordman}, {3, unit::LoyalBow}, {5, unit::Wizard}}, 5);
     fillTeam(EnemySide, {{7, unit::Guard}}, kind == pvpKinds::CrossServer ? 5 : 1);
+}
+
+TEST(AutomaticFight, ItsClockGoesWithItsBattle) {
+    TestBattle battle{{.mode = battleMode::Pvp, .prepare = [] {
+                           setUpDuel(pvpKinds::Arena);
+                           pvpInfo().testBattle = true; // which leaves the clock running when a side is gone
+                       }}};
+    battle.wait(50);
+    const auto clock = [&] { return NodeIndex{battle->pvpPlayer.get()}.text("time")->getString(); };
+    const std::string shown = clock();
+    battle.wait(1);
+    ASSERT_NE(clock(), shown) << "still running";
+    battle.enter({});
+    battle.placeTower(unit::Guard, {3, 3});
+    battle.wait(60); // past the end of the other fight's hundred seconds
+    EXPECT_FALSE(battle->battleOver);
 }
 
 TEST(AutomaticFight, AnArenaFightIsReportedOnceAndItsReplyOpensTheResult) {
