@@ -47,8 +47,8 @@ std::vector<int> ownedTowerKinds(const VU5BattleLayer& battle) {
     return types;
 }
 
-int battleExp(int wave, int growing) {
-    return static_cast<int>(std::ceil(2.f * static_cast<float>(wave) * expShare(growing)));
+int battleExp(int wave, float share) {
+    return static_cast<int>(std::ceil(2.f * static_cast<float>(wave) * share));
 }
 
 /// "grade;experience" once the battle's experience has been taken in, level by level.
@@ -80,11 +80,13 @@ float VU5BattleLayer::processTowerExpRate(int growing) {
 }
 
 int VU5BattleLayer::processHeroExp() const {
-    return battleExp(getWave(), static_cast<int>(std::ranges::count_if(ownedHeroes(*this), isGrowing)));
+    const auto growing = static_cast<int>(std::ranges::count_if(ownedHeroes(*this), isGrowing));
+    return battleExp(getWave(), processHeroExpRate(growing));
 }
 
 int VU5BattleLayer::processTowerExp() const {
-    return battleExp(getWave(), static_cast<int>(std::ranges::count_if(ownedTowerKinds(*this), isGrowing)));
+    const auto growing = static_cast<int>(std::ranges::count_if(ownedTowerKinds(*this), isGrowing));
+    return battleExp(getWave(), processTowerExpRate(growing));
 }
 
 std::string VU5BattleLayer::getOriginHeroGrade() const {
