@@ -52,9 +52,11 @@ void VU5ChapterPanel::guideProcess(const VU5GuideData& step) {
     if (step.subSeq <= OpenStage && !nextStage) {
         leaveGuide();
     } else if (step.subSeq == PointAtStage) {
+        // By stages passed: the remark beside the next stage keeps clear of the stages after it.
+        constexpr float remarkRises[TeachingStages] = {35, 0, -20};
         const Point point = nextStage->getPosition() + Point{2.5, -3};
         if (passed >= 1 && passed <= TeachingStages)
-            say(NextStageText + passed - 1, point, guidePosition::Right);
+            say(NextStageText + passed - 1, point + Point{0, remarkRises[passed - 1]}, guidePosition::Right);
         guide().pointAt(nextStage, point);
     } else if (step.subSeq == OpenStage) {
         nodeEvent(passed);
