@@ -4,6 +4,7 @@
 #include "battle/results/ResultHeroFrame.h"
 #include "battle/results/VU5ResultPanel.h"
 #include "battle/unit/VU5UnitLayer.h"
+#include "model/loot/VU5LootData.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/pvp/VU5PVPInfo.h"
 #include "model/roster/VU5TowerInfo.h"
@@ -68,6 +69,36 @@ TEST(StageResult, AHiddenItemIsPickedUpForAWinThatKeptItsCondition) {
         EXPECT_EQ(battle->currentSecretIndex, secret) << chapter << "-" << stage;
         const auto picked = std::ranges::find(battle->loots, item.id, &ItemAmount::id);
         EXPECT_EQ(picked == battle->loots.end() ? 0 : picked->amount, item.amount) << chapter << "-" << stage;
+    }
+}
+
+TEST(StageResult, AFirstNormalClearUnlocksItsUnitsOrPaysForThoseOwned) {
+    const struct {
+        int stage, difficulty;
+        bool dwarfOwned;
+        int unlocked, unlockDiamonds;
+        bool paidInStones;
+    } cases[] = {
+        {4, difficulties::Normal, true, unit::Hammerman, 300, true}, // the dwarf is a middle tower, the other advanced
+        {4, difficulties::Normal, false, unit::Hammerman, 0, true},
+        {4, difficulties::Elite, true, -1, 0, false},
+        {2, difficulties::Normal, true, -1, 0, false}, // the teaching stages unlock in their own way
+    };
+    for (const auto& [stage, difficulty, dwarfOwned, unlocked, unlockDiamonds, paidInStones] : cases) {
+        TestBattle battle{{.stage = stage, .difficulty = difficulty}}; // who owns every tower
+        battle.game.allowDefects();                                     // no server books this battle
+        if (!dwarfOwned)
+            towerInfo().setTowerLevel(unit::Dwarf, 0);
+        battle->firstClear = true;
+        battle->win();
+        const BattleResult& result = battle->resultPanel->getData();
+        EXPECT_EQ(result.unlockUnitId, unlocked) << stage << " on " << difficulty;
+        EXPECT_EQ(result.showUnlockCost, unlocked >= 0) << stage << " on " << difficulty;
+        EXPECT_EQ(result.diamond, VU5LootData::getFirstDiamond(0, stage, difficulty) + unlockDiamonds) << stage;
+        const auto stones = std::ranges::find(battle->loots, item::soulStoneOf(unit::Hammerman), &ItemAmount::id);
+        EXPECT_EQ(stones != battle->loots.end(), paidInStones) << stage << " on " << difficulty;
+        if (paidInStones && stones != battle->loots.end())
+            EXPECT_EQ(stones->amount, VU5TowerInfo::getStoneNeed(unit::Hammerman, 0));
     }
 }
 
