@@ -71,7 +71,12 @@ void Window::handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             input().touchBegan(toDesign(event.button.x, event.button.y));
         break;
-    case SDL_MOUSEMOTION: input().touchMoved(toDesign(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION:
+        // The mouse is the finger only while its button is down; a pointer that merely passes over the window
+        // must not drag a touch that a script holds.
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            input().touchMoved(toDesign(event.motion.x, event.motion.y));
+        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             input().touchEnded(toDesign(event.button.x, event.button.y));

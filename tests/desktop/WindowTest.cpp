@@ -42,6 +42,25 @@ TEST(Window, TakesARealClickAndTypedText) {
     EXPECT_TRUE(comesTrue([&] { return account->getText() == "knight"; })) << account->getText();
 }
 
+TEST(Window, APointerPassingOverTheWindowLeavesAHeldTouchWhereItIs) {
+    const VirtualDisplay display;
+    desktop::Host host{{.resources = desktop::projectFolder() / "tests/resources"}};
+    host.launch(std::make_unique<Gallery>());
+    const auto* agree = director().getRunningScene()->findDescendant<CheckBox>("agree");
+    host.tick();
+    ASSERT_TRUE(agree->isSelected());
+
+    // A script's tap, with the real pointer wandering over another corner meanwhile.
+    const Point middle = agree->getWorldBoundingBox().centre();
+    input().touchBegan(middle);
+    ASSERT_TRUE(display.operate("mousemove 5 5 mousemove 40 30"));
+    for (int frame = 0; frame < 10; ++frame)
+        host.tick();
+    input().touchEnded(middle);
+    host.tick();
+    EXPECT_FALSE(agree->isSelected());
+}
+
 TEST(Window, TheGameOpensOneAndEndsWithoutAFault) {
     const VirtualDisplay display;
     const TempFolder folder;
