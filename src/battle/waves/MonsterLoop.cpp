@@ -103,7 +103,7 @@ void strikeStatue(const MonsterTurn& turn) {
     showStatueDamage(battle);
     if (battle.statueHp < 1) {
         battle.destroyStatue(CollapseTime);
-        battle.after(CollapseTime, [&battle] { battle.lose(); });
+        battle.after(CollapseTime, [&battle] { battle.delayedLose(); });
     }
 }
 
