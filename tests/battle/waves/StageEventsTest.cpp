@@ -1,0 +1,115 @@
+#include "battle/waves/VU5WaveManager.h"
+#include "support/TestBattle.h"
+#include "tables/maps/VU5Map.h"
+#include "tables/waves/VU5Wave.h"
+
+namespace {
+
+int scorchedCells(TestBattle& battle) {
+    return battle->fields.countIf([](const VU5Field* cell) { return cell->isScorched; });
+}
+
+} // namespace
+
+TEST(HellMissiles, ASalvoAimsAtEachTowerOnceAndOnlyInHell) {
+    const struct {
+        int difficulty, missiles;
+    } cases[] = {{difficulties::Hell, 3}, {difficulties::Normal, 0}, {difficulties::Elite, 0}};
+    for (const auto& [difficulty, missiles] : cases) {
+        TestBattle battle{{.difficulty = difficulty}};
+        UnitList towers;
+        for (GridPos place : GridPath{{2, 1}, {6, 1}, {10, 1}}) {
+            VU5UnitLayer* tower = battle.placeTower(unit::Archer, place);
+            tower->setFirmHpBasic(1000);
+            tower->reset();
+            towers.add(tower);
+        }
+        battle->hellT01Flag = true;
+        battle->hellT01Time = 0;
+        battle->schedule(&VU5BattleLayer::hellT01Thread, 0.01f);
+        battle.wait(1.5);
+        EXPECT_TRUE(battle->hellMissileTargets.empty()) << "the first missile leaves 2.1 s into the salvo";
+
+        battle.wait(3 * 2.1 + 2);
+        EXPECT_EQ(battle->hellMissileTargets.size(), missiles) << difficulty;
+        EXPECT_EQ(battle->hellMissilesLeft, 0) << "the salvo ends when every tower has been aimed at";
+        for (VU5UnitLayer* tower : towers) {
+            EXPECT_EQ(battle->hellMissileTargets.contains(tower), missiles > 0);
+            if (missiles > 0)
+                EXPECT_LE(tower->hp, 800) << "a blast takes a fifth of what a tower can bear";
+        }
+    }
+}
+
+TEST(Storms, ThreeSmallStormsLayTheSecretRoadBareOnce) {
+    constexpr int RoadSecret = 19;
+    TestBattle battle;
+    VU5Field& road = battle.cell({4, 2});
+    road.secretNoBuild = true;
+    for (const auto& [sweeps, found] : {std::pair{1, -1}, {2, -1}, {3, RoadSecret}, {3, RoadSecret}}) {
+        battle->stormSmall(&road);
+        EXPECT_EQ(road.secretRoadCount, sweeps);
+        EXPECT_EQ(battle->currentSecretIndex, found);
+    }
+    EXPECT_FALSE(road.secretNoBuild);
+
+    VU5Field& plain = battle.cell({6, 2});
+    battle->stormSmall(&plain);
+    EXPECT_EQ(plain.secretRoadCount, 0);
+}
+
+TEST(Storms, TheStormGodComesWhereTheBigStormMeetsASmallOne) {
+    for (const auto& [apart, comes] : {std::pair{20.f, true}, {20.5f, false}}) {
+        TestBattle battle;
+        battle->stormSecretFlag = true;
+        battle->stormSmall(&battle.cell({4, 2}));
+        const Point small = battle->mapNode->getChildByTag(mapTag::SmallStorm)->getPosition();
+        Sprite* storm = battle->addMapSprite("storm1.png", small + Point{apart, 0});
+        battle->stormSprites.add(storm);
+        battle->stormThread();
+        EXPECT_EQ(battle->stormGodShown, comes) << apart;
+        EXPECT_EQ(battle->stormSecretFlag, !comes);
+    }
+}
+
+TEST(Storms, FogDemonWavesGrowWithEachOne) {
+    const struct {
+        int difficulty, earlier, power;
+    } cases[] = {{difficulties::Normal, 0, 70},
+                 {difficulties::Normal, 2, 98},
+                 {difficulties::Hell, 2, 98},
+                 {difficulties::Elite, 2, 140}};
+    for (const auto& [difficulty, earlier, power] : cases) {
+        TestBattle battle{{.difficulty = difficulty}};
+        battle->fogDemonWaves = static_cast<float>(earlier);
+        battle->fogDemonBegin();
+        ASSERT_FALSE(battle->waveManager->activeWaves.empty());
+        const VU5Wave& wave = *battle->waveManager->activeWaves.back();
+        EXPECT_EQ(wave.power, power) << difficulty << " " << earlier;
+        EXPECT_EQ(wave.count, 12);
+        EXPECT_EQ(battle->fogDemonWaves, earlier + 1);
+    }
+}
+
+TEST(DemonLord, CorruptsOneMoreRingOfBuildingCellsEachTime) {
+    TestBattle battle;
+    for (VU5Field* cell : battle->fields)
+        cell->canBuild = true;
+    battle.cell({7, 3}).canBuild = false;
+    VU5UnitLayer* lord = battle.standMonster(unit::DemonLord, battle.cell({6, 3}).getUnitPosition());
+    ASSERT_EQ(lord->getCurrentField(), &battle.cell({6, 3}));
+
+    battle->demonLordSpread(lord);
+    EXPECT_EQ(scorchedCells(battle), 7) << "the ring round its cell, but for the one that is no building place";
+    EXPECT_FALSE(battle.cell({6, 3}).isScorched);
+    EXPECT_FALSE(battle.cell({7, 3}).isScorched);
+    battle->demonLordSpread(lord);
+    EXPECT_EQ(scorchedCells(battle), 7 + 16);
+
+    const int widest = std::max(battle->map->rowCount, battle->map->columnCount);
+    while (lord->spreadRadius <= widest)
+        battle->demonLordSpread(lord);
+    EXPECT_EQ(scorchedCells(battle), battle->fields.size() - 2);
+    battle->demonLordSpread(lord);
+    EXPECT_EQ(lord->spreadRadius, widest + 1) << "past the map, nothing changes";
+}
