@@ -54,7 +54,9 @@ void VU5BattleLayer::createBuckets() {
 }
 
 void VU5BattleLayer::createBucket(int power, float y) {
-    rollBarrel(*this, unit::Bucket, power, static_cast<int>(y), pirateStage);
+    constexpr int DeckStage = 14; // its sailors throw from the same side as on the ship
+    const bool fromTheLeft = pirateStage || (chapter == chapters::Pirates && stage == DeckStage);
+    rollBarrel(*this, unit::Bucket, power, static_cast<int>(y), fromTheLeft);
     VU5Sound::playOtherEffect(sound::Bucket);
 }
 

@@ -113,3 +113,42 @@ TEST(DemonLord, CorruptsOneMoreRingOfBuildingCellsEachTime) {
     battle->demonLordSpread(lord);
     EXPECT_EQ(lord->spreadRadius, widest + 1) << "past the map, nothing changes";
 }
+
+TEST(Barrels, SailorsThrowThemDownTheDeckFromTheShipsSide) {
+    const struct {
+        int chapter, stage;
+        bool rightward;
+    } cases[] = {{chapters::Bandits, 8, false}, {chapters::Pirates, 0, true}, {chapters::Pirates, 14, true}};
+    for (const auto& [chapter, stage, rightward] : cases) {
+        TestBattle battle{{.chapter = chapter, .stage = stage}};
+        battle->createBucket(10, 226);
+        const VU5UnitLayer* barrel = battle->enemySide->units.back();
+        ASSERT_TRUE(barrel->isType(unit::Bucket));
+        const float width = battle->map->mapWidth;
+        EXPECT_EQ(barrel->path, (rightward ? PointPath{{-30, 226}, {width + 30, 226}}
+                                           : PointPath{{width + 30, 226}, {-30, 226}}))
+            << chapter << "-" << stage;
+    }
+}
+
+TEST(Barrels, RollInFasterAndIronOnesRarerByDifficulty) {
+    const struct {
+        int difficulty;
+        double barrelSeconds, ironSeconds;
+    } cases[] = {{difficulties::Normal, 0.8, 10}, {difficulties::Elite, 0.7, 15}, {difficulties::Hell, 0.6, 30}};
+    for (const auto& [difficulty, barrelSeconds, ironSeconds] : cases) {
+        TestBattle battle{{.difficulty = difficulty}};
+        battle.forgetProps();
+        battle->battleRunning = true;
+        battle->schedule(&VU5BattleLayer::bucketThread, 0.1f);
+        battle.wait(barrelSeconds * 5 + 0.05);
+        EXPECT_EQ(battle->barrelsMade, 5) << difficulty;
+        battle.wait(ironSeconds - barrelSeconds * 5 - 0.1);
+        EXPECT_FALSE(battle->ironBarrelNext);
+        battle.wait(0.1);
+        EXPECT_TRUE(battle->ironBarrelNext) << difficulty;
+        battle.wait(barrelSeconds);
+        EXPECT_TRUE(battle->enemySide->units.back()->isType(unit::IronBucket));
+        EXPECT_FALSE(battle->ironBarrelNext);
+    }
+}
