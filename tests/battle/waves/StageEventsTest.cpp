@@ -1,4 +1,5 @@
 #include "battle/waves/VU5WaveManager.h"
+#include "scenes/guide/VU5GuideEngine.h"
 #include "support/TestBattle.h"
 #include "tables/maps/VU5Map.h"
 #include "tables/waves/VU5Wave.h"
@@ -151,4 +152,71 @@ TEST(Barrels, RollInFasterAndIronOnesRarerByDifficulty) {
         EXPECT_TRUE(battle->enemySide->units.back()->isType(unit::IronBucket));
         EXPECT_FALSE(battle->ironBarrelNext);
     }
+}
+
+namespace {
+
+VU5GuideEngine& lessons() {
+    return *VU5GuideEngine::getInstance();
+}
+
+/// A monster of a wave that the monster loop looks after, standing still.
+VU5UnitLayer* standFromWave(TestBattle& battle, int wave, Point position, int type = unit::Cateran) {
+    VU5UnitLayer* monster = battle.standMonster(type, position);
+    monster->spawnWave = wave;
+    return monster;
+}
+
+} // namespace
+
+TEST(LessonTriggers, AMonsterNearTheCellStopsTheFightAndPaysForTheTowersToBuild) {
+    const struct {
+        int stage, wave;
+        GridPos near;
+        float offset; ///< from the cell's centre
+        int lesson;   ///< -1: none begins
+        GridPos opened;
+        std::vector<int> towers;
+    } cases[] = {
+        {4, 2, {2, 1}, 49, 115, {3, 1}, {unit::Fighter, unit::Dwarf}},
+        {4, 2, {2, 1}, 51, -1, {3, 1}, {}},
+        {4, 3, {2, 3}, 59, 116, {3, 3}, {unit::Fighter, unit::Dwarf, unit::Hammerman}},
+        {4, 3, {2, 1}, 0, -1, {3, 3}, {}},
+        {0, 3, {4, 2}, 0, -1, {4, 2}, {}}, // the lesson on upgrades waits for the first one
+        {0, 2, {2, 2}, 159, 101, {2, 2}, {unit::Mage}},
+    };
+    for (const auto& [stage, wave, near, offset, lesson, opened, towers] : cases) {
+        TestBattle battle{{.stage = stage, .veteran = false}};
+        ASSERT_TRUE(battle->isTeachBattle);
+        lessons().teachEnd();
+        battle->getField(opened)->canBuild = false;
+        const int gold = battle->getGold();
+        const int lessonBefore = lessons().teachId;
+        standFromWave(battle, wave, battle.cell(near).getCenter() + Point{offset, 0});
+        battle.wait(0.05);
+
+        const std::string which = fmt::format("stage {} wave {} at {}", stage, wave, offset);
+        EXPECT_EQ(lessons().teachId, lesson >= 0 ? lesson : lessonBefore) << which;
+        int cost = 0;
+        for (int tower : towers)
+            cost += VU5UnitLayer::getCost(tower);
+        EXPECT_EQ(battle->getGold() - gold, cost) << which;
+        EXPECT_EQ(battle.cell(opened).canBuild, lesson >= 0) << which;
+        EXPECT_EQ(battle->waveManager->isScheduled(&VU5WaveManager::createThread), lesson < 0) << which;
+    }
+}
+
+TEST(LessonTriggers, TheFirstLessonsMonstersCannotBeHurtUntilTheyAreExplained) {
+    TestBattle battle{{.stage = 0, .veteran = false}};
+    lessons().teachEnd();
+    Strong<VU5UnitLayer> early = standFromWave(battle, 2, battle.cell({8, 2}).getCenter());
+    Strong<VU5UnitLayer> later = standFromWave(battle, 3, battle.cell({9, 2}).getCenter());
+    battle.wait(0.05);
+    EXPECT_TRUE(early->untouchable && early->invulnerable);
+    EXPECT_FALSE(later->untouchable || later->invulnerable);
+
+    standFromWave(battle, 2, battle.cell({2, 2}).getCenter());
+    battle.wait(0.05);
+    EXPECT_EQ(lessons().teachId, 101);
+    EXPECT_TRUE(early->untouchable && early->invulnerable) << "until the lesson clears them";
 }
