@@ -43,6 +43,13 @@ void keepSlowed(VU5UnitLayer& monster) {
     monster.slowRate = 30;
 }
 
+/// Fully poisoned, with hits to come, as the potions that feed on poison need.
+void keepPoisoned(VU5UnitLayer& monster) {
+    monster.poisonCount = 20;
+    monster.poisonDemage = std::max(monster.poisonDemage, 2000);
+    monster.poisonTime = std::max(monster.poisonTime, 10.f);
+}
+
 bool slowedOrHeld(const VU5UnitLayer& monster) {
     return monster.isSlow() || monster.isFrozen() || monster.fainted || monster.sheepForm || monster.bound;
 }
@@ -55,6 +62,8 @@ const std::map<int, SkillSign> signs = {
     {skill::BattleFlag, {Sign::Summon}},
     {skill::ShieldWall, {Sign::Healing}},
     {skill::EnhanceShoot, {Sign::Healing}},
+    {skill::GreenPotion, {.keep = keepPoisoned}},
+    {skill::GrapePotion, {Sign::Status, unit::Cateran, [](auto& m) { return m.feedBackTime > 0; }, keepPoisoned}},
     {skill::PoisonEnhance, {Sign::Status, unit::Cateran, [](auto& m) { return m.poisonCount > 0; }}},
     {skill::Eagle, {Sign::Summon}},
     {skill::Bear, {Sign::Summon}},
@@ -103,6 +112,20 @@ const std::map<int, SkillSign> signs = {
     {skill::DragonWhistle, {Sign::Summon}},
 };
 
+/// Shooters strike what stands close by hand to hand, and the sniper cannot shoot at it at all, so the bandits
+/// of those whose skills ride on their shots stand further off.
+float standOffOf(int kind) {
+    constexpr struct {
+        int kind;
+        float distance;
+    } standOffs[] = {{unit::Sniper, 160}, {unit::LoyalBow, 60}, {unit::Ranger, 60}};
+    for (const auto& [shooter, distance] : standOffs) {
+        if (shooter == kind)
+            return distance;
+    }
+    return 0;
+}
+
 /// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
 Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& sign) {
     battle.enter(Plan);
@@ -116,7 +139,8 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     const Strong<VU5UnitLayer> tower = battle.placeTower(kind, TowerCell);
     tower->hp = static_cast<int>(tower->getHpMax() / 2);
     for (const Point offset : {Point{120, 0}, Point{150, 60}, Point{100, -70}}) {
-        VU5UnitLayer* monster = battle.standMonster(sign.target, tower->getPosition() + offset);
+        const Point place = tower->getPosition() + offset + Point{standOffOf(kind), 0};
+        VU5UnitLayer* monster = battle.standMonster(sign.target, place);
         monster->firmHpBasic = 5'000'000;
         monster->useFirmHp = true;
         monster->reset();
@@ -163,24 +187,23 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    skill::PowerCharge,  skill::Horse,          skill::TeamCharge,     skill::HealBerserk,    skill::PowerBerserk,
-    skill::RoarBerserk,  skill::BoomHammer,     skill::HeavyHammer,    skill::ShieldRaise,    skill::ToughHealth,
-    skill::ShieldWall,   skill::SkyFire,        skill::CritEnhance,    skill::EnergyNet,      skill::PoisonEnhance,
-    skill::PoisonInfect, skill::PoisonMush,     skill::PoisonSwamp,    skill::Bear,           skill::HeadShoot,
-    skill::DoubleShoot,  skill::HeadTag,        skill::Blizzard,       skill::IcePiece,       skill::SnowRange,
-    skill::FlameDeadly,  skill::Meteor,         skill::ArcaneLight,    skill::ArcaneTime,     skill::QuickCharge,
-    skill::Punish,       skill::Thunder,        skill::Transform,      skill::SkeletonMage,   skill::SkeletonKnight,
-    skill::Sacrifice,    skill::Clean,          skill::Confess,        skill::HealAll,        skill::ReleaseUndead,
-    skill::CritalSword,  skill::Abraham,        skill::HeavenArmour,   skill::ChainLightning, skill::PlantTree,
-    skill::Peace,        skill::Interest,       skill::Loan,           skill::Shovel,         skill::BackstabEnhance,
-    skill::BloodBurst,   skill::SneakBackstab,  skill::ShadowMaster,   skill::ShadowCopy,     skill::ShadowReflect,
-    skill::Spout,        skill::TideMap,        skill::Piranha,        skill::PoetCloud,      skill::PoetHoly,
-    skill::PoetFire,     skill::PoetWater,      skill::PoetHappy,      skill::PoetThunder,    skill::PoetShadow,
-    skill::PoetNight,    skill::PoetCharm,      skill::BladeZhen,      skill::HolyCharge,     skill::Horse2,
-    skill::TeamCharge2,  skill::GreenPotion,    skill::GrapePotion,    skill::PoisonAll,      skill::SoulSplit,
-    skill::SoulAbility,  skill::ForgeTable,     skill::Battery,        skill::Furnace,        skill::ArmedForces,
-    skill::HuntInstinct, skill::Avenge,         skill::DragonContract, skill::DragonBlood,    skill::DragonWhistle,
-    skill::KnifeFan,     skill::StiflingDagger, skill::SniperGift,     skill::SpringGift};
+    skill::PowerCharge,   skill::Horse,         skill::TeamCharge,     skill::HealBerserk,     skill::PowerBerserk,
+    skill::RoarBerserk,   skill::BoomHammer,    skill::HeavyHammer,    skill::ShieldRaise,     skill::ToughHealth,
+    skill::ShieldWall,    skill::EnergyNet,     skill::PoisonEnhance,  skill::PoisonMush,      skill::Bear,
+    skill::HeadShoot,     skill::Blizzard,      skill::IcePiece,       skill::SnowRange,       skill::FlameDeadly,
+    skill::Meteor,        skill::ArcaneLight,   skill::ArcaneTime,     skill::QuickCharge,     skill::Punish,
+    skill::Thunder,       skill::Transform,     skill::SkeletonMage,   skill::SkeletonKnight,  skill::Sacrifice,
+    skill::Clean,         skill::Confess,       skill::HealAll,        skill::ReleaseUndead,   skill::CritalSword,
+    skill::Abraham,       skill::HeavenArmour,  skill::ChainLightning, skill::PlantTree,       skill::Peace,
+    skill::Interest,      skill::Loan,          skill::Shovel,         skill::BackstabEnhance, skill::BloodBurst,
+    skill::SneakBackstab, skill::ShadowMaster,  skill::ShadowCopy,     skill::ShadowReflect,   skill::Spout,
+    skill::TideMap,       skill::Piranha,       skill::PoetCloud,      skill::PoetHoly,        skill::PoetFire,
+    skill::PoetWater,     skill::PoetHappy,     skill::PoetThunder,    skill::PoetShadow,      skill::PoetNight,
+    skill::PoetCharm,     skill::BladeZhen,     skill::HolyCharge,     skill::Horse2,          skill::TeamCharge2,
+    skill::PoisonAll,     skill::SoulSplit,     skill::SoulAbility,    skill::ForgeTable,      skill::Battery,
+    skill::Furnace,       skill::ArmedForces,   skill::HuntInstinct,   skill::Avenge,          skill::DragonContract,
+    skill::DragonBlood,   skill::DragonWhistle, skill::KnifeFan,       skill::StiflingDagger,  skill::SniperGift,
+    skill::SpringGift};
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
 bool shows(double with, double without, Sign sign) {
