@@ -51,7 +51,9 @@ void GameApplication::applicationWillEnterForeground() {
     GlobalManager::getInstance()->HTTP_SEND_UpdatePlayerInfo();
     if (!isCurrentScene(SceneTag::Battle))
         return;
+    // The pause panel stays until the player closes it; a battle that could not show it, such as one with a lesson
+    // picture up, goes on by itself.
     const VU5BattleLayer* battle = global().currentBattleLayer;
-    if (!battle || battle->isPvp() || (battle->mode == battleMode::Story && battle->battleOver))
+    if (!battle || battle->isPvp() || !battle->paused || (battle->mode == battleMode::Story && battle->battleOver))
         director().resume();
 }

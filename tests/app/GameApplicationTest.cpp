@@ -4,6 +4,7 @@
 #include "framework/BaseLayer.h"
 #include "framework/BasePopupPanel.h"
 #include "framework/BaseScene.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 #include "support/TestGame.h"
 #include "support/Veteran.h"
 
@@ -30,16 +31,21 @@ TEST(StartUp, TheBackgroundPausesABattleAndOnlyAFinishedStageOrPvpResumesOnRetur
         int mode;
         bool over, pausedBefore;
         bool pausePanelAfter, directorPausedAfterReturn;
+        bool lessonPictureUp = false;
     } cases[] = {
         {battleMode::Story, false, false, true, true}, {battleMode::Story, true, false, true, false},
         {battleMode::Pvp, false, false, false, false}, {battleMode::Endless, true, false, true, true},
         {battleMode::Story, false, true, true, true},
+        // The lesson keeps the pause panel away, so nothing would be left to resume with.
+        {battleMode::Story, false, false, false, false, true},
     };
-    for (const auto& [mode, over, pausedBefore, pausePanelAfter, directorPausedAfterReturn] : cases) {
+    for (const auto& [mode, over, pausedBefore, pausePanelAfter, directorPausedAfterReturn, lesson] : cases) {
         Veteran game{3};
         VU5BattleLayer& battle = game.fightStage(0, 3);
         if (pausedBefore)
             battle.controlPanel->VU5Pause();
+        if (lesson)
+            VU5GuideEngineManager::getInstance()->showTipPic(1, &battle, 0);
         battle.mode = mode;
         battle.battleOver = over;
         GameApplication application;
