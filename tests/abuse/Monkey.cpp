@@ -1,0 +1,161 @@
+#include "abuse/Monkey.h"
+
+#include "battle/input/VU5Button.h"
+#include "desktop/script/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <sstream>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define MONKEY_SANITIZED 1
+#endif
+#endif
+
+using namespace engine;
+
+namespace {
+
+/// Calls the function with every node of the running scene that is not hidden.
+void forEachVisible(const std::function<void(Node&)>& function) {
+    std::vector<Node*> pending{director().getRunningScene()};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (!node || !node->isVisible())
+            continue;
+        function(*node);
+        for (Node* child : node->getChildren())
+            pending.push_back(child);
+    }
+}
+
+/// The middles of the controls that a finger would reach there.
+std::vector<Point> touchablePlaces() {
+    std::vector<Point> places;
+    forEachVisible([&](Node& node) {
+        if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isTouchEnabled()) {
+            const Point middle = desktop::screen::middleOf(*widget);
+            if (widget->isReachableAt(middle))
+                places.push_back(middle);
+        }
+        // The ring of a battle cell hears touches of its own.
+        if (dynamic_cast<const VU5Button*>(&node) && node.isShown())
+            places.push_back(desktop::screen::middleOf(node));
+    });
+    return places;
+}
+
+int runningSceneTag() {
+    const Scene* scene = director().getRunningScene();
+    return scene ? scene->getTag() : 0;
+}
+
+/// The script of the monkey at play, for a crash to print.
+const std::string* playing = nullptr;
+
+void printScriptOnCrash() {
+    constexpr std::string_view Heading = "\nThe monkey crashed the game. To play it again, after its start script:\n";
+    if (playing) {
+        [[maybe_unused]] auto written = write(STDERR_FILENO, Heading.data(), Heading.size());
+        written = write(STDERR_FILENO, playing->data(), playing->size());
+    }
+}
+
+void printScriptAndAbort(int signal) {
+    printScriptOnCrash();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
+
+Monkey::Monkey(TestGame& game, std::uint32_t seed) : game(game), random(seed) {
+    playing = &lines;
+#ifdef MONKEY_SANITIZED
+    __sanitizer_set_death_callback(printScriptOnCrash);
+#endif
+    std::signal(SIGABRT, printScriptAndAbort);
+}
+
+Monkey::~Monkey() {
+    playing = nullptr;
+    std::signal(SIGABRT, SIG_DFL);
+}
+
+std::optional<std::string> Monkey::play() {
+    if (director().hasEnded())
+        return "the game has quit";
+    const std::string event = chooseEvent();
+    lines += event + '\n';
+    std::istringstream line{event};
+    if (auto failure = game.driver().run(line, "(monkey)"))
+        return failure;
+    // Panels that are not built yet say so, and are no fault of the screen that opens them.
+    auto defects = takeDefects();
+    std::erase_if(defects, [](const std::string& defect) { return defect.starts_with("unbuilt "); });
+    if (!defects.empty())
+        return fmt::format("{}", fmt::join(defects, "\n"));
+    seen.insert(runningSceneTag());
+    if (std::string look = lookOfScreen(); look != lastLook) {
+        lastLook = std::move(look);
+        unchangedEvents = 0;
+    } else if (++unchangedEvents >= PatienceEvents) {
+        return fmt::format("the screen took no input for {} events:\n{}", unchangedEvents,
+                           desktop::screen::describeTree());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Monkey::play(int count) {
+    for (int event = 0; event < count; ++event)
+        if (auto failure = play())
+            return fmt::format("event {}: {}", event + 1, *failure);
+    return std::nullopt;
+}
+
+std::string Monkey::chooseEvent() {
+    if (inBackground) {
+        inBackground = false;
+        return "foreground";
+    }
+    const auto chance = std::uniform_int_distribution{0, 99}(random);
+    const auto point = [](Point location) { return fmt::format("{:.0f} {:.0f}", location.x, location.y); };
+    if (chance < 50) {
+        const std::vector<Point> places = touchablePlaces();
+        if (!places.empty())
+            return "tap " + point(places[std::uniform_int_distribution<std::size_t>{0, places.size() - 1}(random)]);
+    }
+    if (chance < 70)
+        return "tap " + point(anywhere());
+    if (chance < 78)
+        return fmt::format("drag {} {}", point(anywhere()), point(anywhere()));
+    if (chance < 83)
+        return "key back";
+    if (chance < 85) {
+        inBackground = true;
+        return "background";
+    }
+    return fmt::format("wait {:.1f}", std::uniform_real_distribution{0.1, 3.0}(random));
+}
+
+Point Monkey::anywhere() {
+    const Size size = winSize();
+    return {std::uniform_real_distribution{0.0f, size.width}(random),
+            std::uniform_real_distribution{0.0f, size.height}(random)};
+}
+
+/// The scene and the names and texts on show, leaving out where they stand and how they look, which may change
+/// by themselves.
+std::string Monkey::lookOfScreen() const {
+    std::string look = fmt::format("{}", runningSceneTag());
+    forEachVisible([&](const Node& node) { look += fmt::format("|{}:{}", node.getName(), node.visibleText()); });
+    return look;
+}

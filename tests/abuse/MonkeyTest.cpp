@@ -1,0 +1,41 @@
+#include "abuse/Monkey.h"
+
+#include "app/ids/SceneTag.h"
+#include "desktop/Paths.h"
+
+#include <cstdlib>
+
+namespace {
+
+/// The number of events, and the seed, which a long run may set from outside.
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// Plays the events of a seeded monkey after a start script, and fails with a script that plays it all again.
+void playAtRandom(const std::string& start, int defaultEvents, std::initializer_list<SceneTag> mustReach) {
+    const int seed = fromEnvironment("MONKEY_SEED", 1);
+    TestGame game{{.seed = static_cast<std::uint32_t>(seed)}};
+    game.launch();
+    ASSERT_TRUE(game.run(start));
+    Monkey monkey{game, static_cast<std::uint32_t>(seed)};
+    const auto failure = monkey.play(fromEnvironment("MONKEY_EVENTS", defaultEvents));
+    ASSERT_FALSE(failure) << *failure << "\nTo play it again: vastmach --headless --seed " << seed
+                          << " --resources tests/resources --script FILE, on an empty data folder, with FILE:\n"
+                          << start << monkey.script();
+    for (SceneTag tag : mustReach)
+        EXPECT_TRUE(monkey.scenesSeen().contains(static_cast<int>(tag))) << "never reached scene " << int(tag);
+}
+
+} // namespace
+
+TEST(Monkey, GetsFromTheFirstStartIntoTheTeachingBattle) {
+    playAtRandom("", 1500, {SceneTag::StartGame, SceneTag::GameLoad, SceneTag::Battle});
+}
+
+TEST(Monkey, PlaysCampMapPanelsAndBattlesAfterTheTutorial) {
+    const auto scenarios = desktop::projectFolder() / "tests/scenarios";
+    playAtRandom(fmt::format("include {}\n", (scenarios / "first-run.txt").string()), 3000,
+                 {SceneTag::Camp, SceneTag::WorldMap, SceneTag::Battle});
+}
