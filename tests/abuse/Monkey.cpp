@@ -103,7 +103,7 @@ std::optional<std::string> Monkey::play() {
     std::erase_if(defects, [](const std::string& defect) { return defect.starts_with("unbuilt "); });
     if (!defects.empty())
         return fmt::format("{}", fmt::join(defects, "\n"));
-    seen.insert(runningSceneTag());
+    ++seen[runningSceneTag()];
     if (std::string look = lookOfScreen(); look != lastLook) {
         lastLook = std::move(look);
         unchangedEvents = 0;

@@ -3,7 +3,7 @@
 #include "support/TestGame.h"
 
 #include <random>
-#include <set>
+#include <map>
 
 /// Plays the game at random, as a child let loose on a phone would: taps on what looks touchable and anywhere else,
 /// drags, the back key, leaving and coming back, and pauses. It writes each event down as a line of a driver script,
@@ -25,8 +25,8 @@ public:
 
     /// What has been played, as a script for `vastmach --headless --script`.
     const std::string& script() const { return lines; }
-    /// The scene tags that were running after an event.
-    const std::set<int>& scenesSeen() const { return seen; }
+    /// The scene tags that were running after an event, with the number of such events.
+    const std::map<int, int>& scenesSeen() const { return seen; }
 
     /// Events in a row that may change nothing on the screen before it counts as taking no input.
     static constexpr int PatienceEvents = 400;
@@ -39,7 +39,7 @@ private:
     TestGame& game;
     std::mt19937 random;
     std::string lines;
-    std::set<int> seen;
+    std::map<int, int> seen;
     std::string lastLook;
     int unchangedEvents = 0;
     bool inBackground = false;

@@ -20,10 +20,16 @@ void playAtRandom(const std::string& start, int defaultEvents, std::initializer_
     game.launch();
     ASSERT_TRUE(game.run(start));
     Monkey monkey{game, static_cast<std::uint32_t>(seed)};
-    const auto failure = monkey.play(fromEnvironment("MONKEY_EVENTS", defaultEvents));
+    const int events = fromEnvironment("MONKEY_EVENTS", defaultEvents);
+    const auto failure = monkey.play(events);
     ASSERT_FALSE(failure) << *failure << "\nTo play it again: vastmach --headless --seed " << seed
                           << " --resources tests/resources --script FILE, on an empty data folder, with FILE:\n"
                           << start << monkey.script();
+    if (events != defaultEvents) {
+        for (const auto& [tag, count] : monkey.scenesSeen())
+            fmt::print("scene {}: {} events\n", tag, count);
+        fmt::print("{:.0f} seconds of game time\n", game.host().seconds());
+    }
     for (SceneTag tag : mustReach)
         EXPECT_TRUE(monkey.scenesSeen().contains(static_cast<int>(tag))) << "never reached scene " << int(tag);
 }
