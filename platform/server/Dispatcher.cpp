@@ -60,9 +60,12 @@ CannedReply Dispatcher::answer(std::string_view formText) {
     const std::string key = form.key == wire::Key::Fixed ? setting.fixedKey : session ? session->key : "";
 
     CannedReply reply;
-    if (auto request = readRequest(HMDataSecurity::decrypt(form.payload, key), form.key))
+    if (auto request = readRequest(HMDataSecurity::decrypt(form.payload, key), form.key)) {
+        const std::string action = request->action;
         reply = answerReadable(form, std::move(*request), session);
-    else
+        if (replyEditor)
+            replyEditor(action, reply.body);
+    } else
         reply.body = failure({session || form.token.empty() ? error::BadRequest : error::WrongToken}).dump();
 
     if (reply.scrambled)
@@ -116,6 +119,11 @@ void Dispatcher::withWorld(const std::function<void(World&)>& function) {
 void Dispatcher::setObserver(std::function<void(const SeenRequest&)> function) {
     const std::lock_guard lock{mutex};
     observer = std::move(function);
+}
+
+void Dispatcher::setReplyEditor(LocalServer::ReplyEditor editor) {
+    const std::lock_guard lock{mutex};
+    replyEditor = std::move(editor);
 }
 
 void Dispatcher::setReplacement(const std::string& action, std::optional<CannedReply> reply) {

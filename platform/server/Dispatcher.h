@@ -20,6 +20,7 @@ public:
 
     void setObserver(std::function<void(const SeenRequest&)> function);
     void setReplacement(const std::string& action, std::optional<CannedReply> reply);
+    void setReplyEditor(LocalServer::ReplyEditor editor);
     void withWorld(const std::function<void(World&)>& function);
 
 private:
@@ -34,6 +35,7 @@ private:
     World::Setting setting;
     std::function<void(const SeenRequest&)> observer;
     std::map<std::string, CannedReply> replacements;
+    LocalServer::ReplyEditor replyEditor;
 };
 
 } // namespace server

@@ -126,6 +126,10 @@ void LocalServer::restoreReply(const std::string& action) {
     parts->dispatcher.setReplacement(action, std::nullopt);
 }
 
+void LocalServer::setReplyEditor(ReplyEditor editor) {
+    parts->dispatcher.setReplyEditor(std::move(editor));
+}
+
 void LocalServer::withWorld(const std::function<void(World&)>& function) {
     parts->dispatcher.withWorld(function);
 }

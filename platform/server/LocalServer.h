@@ -61,6 +61,10 @@ public:
     /// Answers the action with this reply, changing nothing, until restoreReply().
     void replaceReply(const std::string& action, CannedReply reply);
     void restoreReply(const std::string& action);
+    /// Lets the function change the text of every reply to a readable request, as a faulty server or proxy would,
+    /// after the action has done its work. It is called on the server's thread with the action and the plain text.
+    using ReplyEditor = std::function<void(const std::string& action, std::string& reply)>;
+    void setReplyEditor(ReplyEditor editor);
 
     /// Runs the function in a transaction of its own, to look at or prepare the state from outside a request.
     void withWorld(const std::function<void(class World&)>& function);

@@ -91,8 +91,13 @@ Monkey::~Monkey() {
 }
 
 std::optional<std::string> Monkey::play() {
-    if (director().hasEnded())
-        return "the game has quit";
+    // Refusing the privacy terms quits, as the player asked; a player starts the game again.
+    if (director().hasEnded()) {
+        lines += "# The game quits here: start it again on the same data folder, with the lines below.\n";
+        game.restart();
+        game.launch();
+        return std::nullopt;
+    }
     const std::string event = chooseEvent();
     lines += event + '\n';
     std::istringstream line{event};
