@@ -35,6 +35,22 @@ TEST(Ball, ReachesAsFarAsItsKindDoes) {
     }
 }
 
+TEST(Ball, AnEnemyVortexBlastsTheTowersAroundItAndSparesItsOwnSide) {
+    CombatRange battle;
+    battle.forgetProps();
+    VU5UnitLayer* tower = battle.placeTower(unit::Fighter, {5, 3});
+    VU5UnitLayer* monster = battle.dummy(tower->getPosition());
+    const int towerHp = tower->hp;
+    VU5Ball* vortex = make<VU5Ball>(ballKind::TwistingNether);
+    vortex->isOwn = EnemySide;
+    vortex->vortexBlastDamage = 50;
+    combat::launchFrom(*battle, *vortex, tower->getUnitCenter());
+    vortex->isOver = true;
+    battle.wait(0.05);
+    EXPECT_LT(tower->hp, towerHp);
+    EXPECT_EQ(CombatRange::lost(monster), 0);
+}
+
 TEST(Ball, KeepsItsLifetimeWhileDormant) {
     CombatRange battle;
     Strong<VU5Ball> ball = make<VU5Ball>();

@@ -1,6 +1,7 @@
 #include "CombatRange.h"
 
 #include "model/skill/VU5Skill.h"
+#include "scenes/guide/VU5GuideEngine.h"
 
 namespace {
 
@@ -92,6 +93,19 @@ TEST(KnockBack, PushesAwayFromTheBlowThreeTimesAtMost) {
     }
     EXPECT_NEAR(victim->getPositionX(), CombatRange::Middle.x + 300, 3);
     EXPECT_EQ(victim->fixedEndPoint, CombatRange::Middle);
+}
+
+TEST(KnockBack, TheLessonsCertainPushIsSpentOnTheFirstPush) {
+    CombatRange battle;
+    VU5UnitLayer* victim = battle.dummy();
+    const Strong<VU5Ball> blow = make<VU5Ball>()->setHost(battle.placeTower(unit::Priest, {0, 0}));
+    blow->origin = victim->getPosition() - Point{50, 10};
+    bool& lesson = VU5GuideEngine::getInstance()->crashLesson;
+    lesson = true;
+    battle->processCrash(blow, victim);
+    battle.wait(0.3);
+    EXPECT_FALSE(lesson) << "every later knock-back roll would succeed";
+    lesson = false;
 }
 
 TEST(KnockBack, APushedFighterOfAnArenaLeavesItsCellEmptyAndTakesTheNext) {
