@@ -108,6 +108,25 @@ TEST(KnockBack, TheLessonsCertainPushIsSpentOnTheFirstPush) {
     lesson = false;
 }
 
+TEST(KnockBack, APushedStoneFreesItsCellAndBlocksTheNext) {
+    CombatRange battle;
+    battle.forgetProps();
+    VU5Field& from = battle.cell({4, 2});
+    VU5Field& to = battle.cell({5, 2});
+    VU5UnitLayer* stone = battle.standMonster(unit::MatrixStone, from.getUnitPosition());
+    stone->currentField = &from;
+    from.placedUnit = stone;
+    from.canBuild = false;
+    const Strong<VU5Ball> blow = make<VU5Ball>()->setHost(battle.placeTower(unit::Priest, {0, 0}));
+    blow->origin = stone->getPosition() - Point{100, 0};
+    battle->processCrash(blow, stone);
+    EXPECT_FALSE(from.placedUnit);
+    EXPECT_TRUE(from.canBuild);
+    EXPECT_EQ(to.placedUnit, stone);
+    EXPECT_FALSE(to.canBuild);
+    EXPECT_EQ(stone->currentField, &to);
+}
+
 TEST(KnockBack, APushedFighterOfAnArenaLeavesItsCellEmptyAndTakesTheNext) {
     CombatRange battle{{.mode = battleMode::Pvp}};
     VU5UnitLayer* fighter = battle.placeTower(unit::Priest, {4, 2}, EnemySide);
