@@ -49,12 +49,12 @@ std::vector<Acknowledged> readAcknowledged(const std::filesystem::path& file) {
 }
 
 constexpr const char* tutorialScripts[] = {"consent.txt",
-                                            "title.txt",
-                                            "first-entry.txt",
-                                            "tutorial-first-battle.txt",
-                                            "tutorial-second-battle.txt",
-                                            "tutorial-third-battle.txt",
-                                            "tutorial-camp.txt"};
+                                           "title.txt",
+                                           "first-entry.txt",
+                                           "tutorial-first-battle.txt",
+                                           "tutorial-second-battle.txt",
+                                           "tutorial-third-battle.txt",
+                                           "tutorial-camp.txt"};
 
 /// What the game does until it is killed: the tutorial, then a monkey, noting each result shown.
 [[noreturn]] void playUntilKilled(const std::filesystem::path& dataFolder, const std::filesystem::path& acknowledged,
@@ -115,8 +115,7 @@ void killAndStartAgain(std::uint32_t seed, bool tell) {
 
 /// Three kills in the quick run; KILLS=100 for the long one.
 TEST(Kills, AGameKilledAtPlayStartsAgainWithEveryAcknowledgedResult) {
-    const char* asked = std::getenv("KILLS");
-    const int kills = asked ? std::atoi(asked) : 3;
+    const int kills = fromEnvironment("KILLS", 3);
     for (int kill = 1; kill <= kills; ++kill)
-        ASSERT_NO_FATAL_FAILURE(killAndStartAgain(static_cast<std::uint32_t>(kill), asked != nullptr));
+        ASSERT_NO_FATAL_FAILURE(killAndStartAgain(static_cast<std::uint32_t>(kill), std::getenv("KILLS") != nullptr));
 }

@@ -1,10 +1,9 @@
+#include "abuse/Monkey.h"
 #include "battle/field/VU5BattleData.h"
 #include "battle/field/VU5Field.h"
 #include "battle/waves/VU5WaveTag.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "support/Veteran.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -30,8 +29,7 @@ void fightToTheEnd(Veteran& game, VU5BattleLayer& battle) {
 
 /// Five battles in the quick run; MANY_BATTLES=50 for the long one.
 TEST(ManyBattles, LeaveAsManyObjectsAliveAsTheFirst) {
-    const char* asked = std::getenv("MANY_BATTLES");
-    const int battles = asked ? std::atoi(asked) : 5;
+    const int battles = fromEnvironment("MANY_BATTLES", 5);
     Veteran game{chapters::StagesEach};
     for (VU5TowerStruct& tower : towerInfo().towerList)
         tower.setLevel(10);

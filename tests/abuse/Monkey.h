@@ -2,8 +2,8 @@
 
 #include "support/TestGame.h"
 
-#include <random>
 #include <map>
+#include <random>
 
 /// Plays the game at random, as a child let loose on a phone would: taps on what looks touchable and anywhere else,
 /// drags, the back key, leaving and coming back, and pauses. It writes each event down as a line of a driver script,
@@ -44,3 +44,9 @@ private:
     int unchangedEvents = 0;
     bool inBackground = false;
 };
+
+/// A number that a long run sets in the environment, such as the number of events or the seed.
+inline int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}

@@ -3,15 +3,7 @@
 #include "app/ids/SceneTag.h"
 #include "desktop/Paths.h"
 
-#include <cstdlib>
-
 namespace {
-
-/// The number of events, and the seed, which a long run may set from outside.
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
 
 /// Plays the events of a seeded monkey after a start script, and fails with a script that plays it all again.
 void playAtRandom(const std::string& start, int defaultEvents, std::initializer_list<SceneTag> mustReach) {

@@ -1,11 +1,20 @@
 #include "abuse/Monkey.h"
 
 #include "desktop/Paths.h"
+#include "framework/ShowWindowNotificationData.h"
+#include "model/player/VU5PlayerInfo.h"
+#include "panels/chest/VU5BoxPanel.h"
+#include "panels/dragon/VU5DragonPanel.h"
+#include "panels/dungeon/VU5DungeonsPanel.h"
+#include "panels/endless/VU5ForeverPanel.h"
+#include "panels/handbook/VU5LibraryLayer.h"
+#include "panels/hero/VU5HeroPanel.h"
+#include "server/ledger/Ledger.h"
+#include "support/Veteran.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -122,11 +131,6 @@ private:
     std::map<std::string, int> damaged;
 };
 
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
-
 } // namespace
 
 /// The game from its first start, through the tutorial and on at random, with damaged replies: no crash. Damage to
@@ -144,7 +148,8 @@ TEST(DamagedReplies, LeaveTheGameRunning) {
         game.server().setReplyEditor(std::ref(mangler));
         game.launch();
         // Damage may turn the tutorial aside, so a failing script or a screen that ignores the monkey is no fault.
-        (void)game.run(fmt::format("include {}\n", (desktop::projectFolder() / "tests/scenarios/first-run.txt").string()));
+        (void)game.run(
+            fmt::format("include {}\n", (desktop::projectFolder() / "tests/scenarios/first-run.txt").string()));
         Monkey monkey{game, seed};
         for (int event = fromEnvironment("MANGLE_EVENTS", 1500); event > 0; --event)
             (void)monkey.play();
@@ -157,4 +162,65 @@ TEST(DamagedReplies, LeaveTheGameRunning) {
             for (const auto& [action, count] : damaged)
                 fmt::print("{} damaged {} times\n", action, count);
     }
+}
+
+namespace {
+
+/// A player through the whole story on normal, with plenty of everything, in the camp.
+struct RichVeteran : Veteran {
+    RichVeteran()
+        : Veteran{chapters::Count * chapters::StagesEach, [](server::Ledger& ledger) {
+                      using enum server::Currency;
+                      for (server::Currency currency : {Gold, Diamond, Food, Key, Chip, Page, BossCoin, PvpCoin})
+                          ledger.wallet.add(currency, 1'000'000);
+                  }} {
+        allowDefects();
+        enterCamp();
+    }
+};
+
+} // namespace
+
+/// Each panel of the camp, and the requests of the player's own record, played through damaged replies: no crash.
+TEST(DamagedReplies, LeaveEveryCampPanelRunning) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } openings[] = {
+        {"chests", [] { openPanel<VU5BoxPanel>(PanelHost::Camp); }},
+        {"dragons", [] { openPanel<VU5DragonPanel>(PanelHost::Camp); }},
+        {"heroes", [] { openPanel<VU5HeroPanel>(PanelHost::Camp); }},
+        {"dungeons", [] { openPanel<VU5DungeonsPanel>(PanelHost::Camp); }},
+        {"library", [] { openPanel<VU5LibraryLayer>(PanelHost::Camp); }},
+        {"endless", [] { openPanel<VU5ForeverPanel>(PanelHost::Camp); }},
+        {"purchases and prizes",
+         [] {
+             VU5PlayerInfo& player = playerInfo();
+             player.HTTP_SEND_diamond2AP();
+             player.HTTP_SEND_ChangeGoldEvent();
+             player.send7DaysSignNetwork();
+             player.sendMonthCardRewards();
+             player.HTTP_SEND_ANYCheckOrder();
+             player.processWhenPaySuccess();
+         }},
+    };
+    const auto seed = static_cast<std::uint32_t>(fromEnvironment("MANGLE_SEED", 1));
+    std::map<std::string, int> damaged;
+    for (const auto& [name, open] : openings) {
+        RichVeteran game;
+        ReplyMangler mangler{seed, true};
+        game.server().setReplyEditor(std::ref(mangler));
+        open();
+        game.wait(1);
+        Monkey monkey{game, seed};
+        for (int event = fromEnvironment("MANGLE_EVENTS", 300); event > 0; --event)
+            (void)monkey.play();
+        game.server().setReplyEditor(nullptr);
+        EXPECT_FALSE(mangler.damagedByAction().empty()) << name << " sent nothing";
+        for (const auto& [action, count] : mangler.damagedByAction())
+            damaged[action] += count;
+    }
+    if (std::getenv("MANGLE_EVENTS"))
+        for (const auto& [action, count] : damaged)
+            fmt::print("{} damaged {} times\n", action, count);
 }

@@ -33,8 +33,10 @@ TEST(StartUp, TheBackgroundPausesABattleAndOnlyAFinishedStageOrPvpResumesOnRetur
         bool pausePanelAfter, directorPausedAfterReturn;
         bool lessonPictureUp = false;
     } cases[] = {
-        {battleMode::Story, false, false, true, true}, {battleMode::Story, true, false, true, false},
-        {battleMode::Pvp, false, false, false, false}, {battleMode::Endless, true, false, true, true},
+        {battleMode::Story, false, false, true, true},
+        {battleMode::Story, true, false, true, false},
+        {battleMode::Pvp, false, false, false, false},
+        {battleMode::Endless, true, false, true, true},
         {battleMode::Story, false, true, true, true},
         // The lesson keeps the pause panel away, so nothing would be left to resume with.
         {battleMode::Story, false, false, false, false, true},
