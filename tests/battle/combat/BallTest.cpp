@@ -51,6 +51,28 @@ TEST(Ball, AnEnemyVortexBlastsTheTowersAroundItAndSparesItsOwnSide) {
     EXPECT_EQ(CombatRange::lost(monster), 0);
 }
 
+TEST(EnergyNet, TouchesWhatCrossesTheLineBetweenItsTowersAndEndsWithEither) {
+    CombatRange battle;
+    battle.forgetProps();
+    const Strong<VU5UnitLayer> left = battle.placeTower(unit::GundamBow, {3, 2});
+    const Strong<VU5UnitLayer> right = battle.placeTower(unit::GundamBow, {6, 2});
+    battle->energyNetConnect(left, right);
+    const Weak<VU5Ball> net = left->energyNet;
+    const Point a = left->getEnergyPoint();
+    const Point middle = (a + right->getEnergyPoint()) / 2;
+    const Point across = Point{a.y - middle.y, middle.x - a.x}.normalized();
+    for (const auto& [aside, touches] :
+         {std::pair{0.f, true}, {11.9f, true}, {-11.9f, true}, {12.5f, false}, {-12.5f, false}}) {
+        const Point centre = middle + across * aside;
+        EXPECT_EQ(net->isHit(Rect::around(centre, {100, 100}), centre - Point{0, 50}), touches) << aside;
+    }
+
+    battle->unBuildTower(right);
+    battle.wait(0.05);
+    EXPECT_FALSE(net);
+    EXPECT_FALSE(left->inEnergyNet);
+}
+
 TEST(Ball, KeepsItsLifetimeWhileDormant) {
     CombatRange battle;
     Strong<VU5Ball> ball = make<VU5Ball>();
