@@ -57,6 +57,19 @@ TEST(SimBattle, StrongPlayerWinsAStageOfEveryChapter) {
     }
 }
 
+TEST(SimBattle, WorldBossesAndEndlessWavesComeToTheirResults) {
+    for (int boss = 1; boss <= 3; ++boss) {
+        const rapidjson::Document fight = parseLine(runSim(fmt::format("battle --world-boss {}", boss)));
+        ASSERT_TRUE(fight.IsObject());
+        EXPECT_STRNE(fight["result"].GetString(), "stuck") << "boss " << boss;
+        EXPECT_GT(fight["damage"].GetInt64(), 0) << "boss " << boss;
+    }
+    const rapidjson::Document endless = parseLine(runSim("battle --endless 20"));
+    ASSERT_TRUE(endless.IsObject());
+    EXPECT_STREQ(endless["result"].GetString(), "win");
+    EXPECT_EQ(endless["waves"].GetInt(), 20);
+}
+
 TEST(SimBattle, IdlePlayerReachesAVerdict) {
     const rapidjson::Document stage = parseLine(playStage(2, 0, 0, "--player none"));
     ASSERT_TRUE(stage.IsObject());

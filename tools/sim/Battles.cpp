@@ -21,7 +21,8 @@ constexpr int chapterCounts[] = {11, 11, 7};
 
 struct Plan {
     int difficulty = 0, chapter = 0, stage = 0;
-    int worldBoss = 0; ///< 0 for a stage of the story
+    int worldBoss = 0;    ///< 0 for a stage of the story
+    int endlessWaves = 0; ///< 0 for a stage of the story
     unsigned seed = 1;
     Strength strength = Strength::Strong;
     std::string screenshot;
@@ -55,6 +56,8 @@ bool play(const Plan& plan) {
     const Strong<VU5BattleLayer> battle = VU5BattleLayer::createInScene();
     if (plan.worldBoss > 0)
         battle->initModeWorld(plan.worldBoss);
+    else if (plan.endlessWaves > 0)
+        battle->initEndless(-1, -1, &towerInfo());
     else
         battle->initModeStage(battleMode::Story, plan.difficulty, plan.chapter, plan.stage, &towerInfo());
     BaseScene::getInstance()->setCurrentScene(battle->getBattleScene(), SCENE_SET_MODE::First);
@@ -67,22 +70,29 @@ bool play(const Plan& plan) {
         ++nextMove;
         if (host.seconds() >= plan.screenshotAt && std::exchange(pictureWanted, false))
             host.saveScreenshot(plan.screenshot);
-        player.act(*battle);
+        // The endless fight goes on until the base falls, or the player gives up once enough waves are over.
+        if (plan.endlessWaves > 0 && battle->getWave() >= plan.endlessWaves && !battle->isWaveRunning)
+            battle->surrenderConfirm();
+        else
+            player.act(*battle);
         mixInto(checksum,
                 {battle->getWave(), battle->getKill(), battle->getHP(), battle->getGold(), battle->balls.size()});
     }
 
-    // A world boss is fought until the clock runs out, and what counts is the damage done.
-    const bool won = plan.worldBoss > 0 ? battle->getHP() > 0 : battle->resultPanel->getData().isWin;
+    // A world boss is fought until the clock runs out, and what counts is the damage done. The endless fight is won
+    // when its waves are over before the base falls.
+    const bool won = plan.worldBoss > 0 || plan.endlessWaves > 0 ? battle->getHP() > 0
+                                                                 : battle->resultPanel->getData().isWin;
     const char* result = !battle->outcomeReported ? "stuck" : won ? "win" : "lose";
-    const std::string boss = plan.worldBoss > 0 ? fmt::format(R"("world_boss":{},"damage":{},)", plan.worldBoss,
+    const std::string mode = plan.worldBoss > 0 ? fmt::format(R"("world_boss":{},"damage":{},)", plan.worldBoss,
                                                               battle->getWorldBossDemageCount())
-                                                : "";
+                             : plan.endlessWaves > 0 ? fmt::format(R"("endless":{},)", plan.endlessWaves)
+                                                     : "";
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     fmt::print(R"({{{}"difficulty":{},"chapter":{},"stage":{},"result":"{}","waves":{},"kills":{},"hp":{},)"
                R"("game_seconds":{:.0f},"wall_seconds":{:.2f},"checksum":"{:016x}"}})"
                "\n",
-               boss, plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(),
+               mode, plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(),
                battle->getHP(), host.seconds(), took.count(), checksum);
     std::fflush(stdout);
     return battle->outcomeReported;
@@ -156,6 +166,8 @@ void addBattleCommands(CLI::App& app) {
     battle->add_option("--stage", plan->stage, "From 0")->check(CLI::Range(0, chapters::LastStage));
     battle->add_option("--world-boss", plan->worldBoss, "Fight world boss 1, 2 or 3 in place of a stage")
         ->check(CLI::Range(1, 3));
+    battle->add_option("--endless", plan->endlessWaves, "Play the endless mode for so many waves in place of a stage")
+        ->check(CLI::PositiveNumber);
     battle->add_option("--screenshot", plan->screenshot, "Save a frame in this file");
     battle->add_option("--at", plan->screenshotAt, "The game time of the screenshot, in seconds");
     addCommand(app, "campaign", "Play all stages", plan, playCampaign)
