@@ -27,16 +27,21 @@ constexpr int buildOrder[] = {unit::Fighter, unit::Archer, unit::Mage, unit::Arc
 
 /// Only fire stokes the bonfire of the frost chapter, so the towers around it are to throw fire.
 constexpr float BonfireReach = 260;
-constexpr int fireTowers[] = {unit::Firecaster, unit::Warlock};
+const std::vector<int> fireTowers = {unit::Firecaster, unit::Warlock};
 
 bool standsByBonfire(const VU5BattleLayer& battle, const VU5Field* cell) {
     return battle.heaterUnit && battle.heaterUnit->getUnitCenter().distance(cell->getCenter()) <= BonfireReach;
 }
 
-bool leadsToFire(int type) {
-    if (std::ranges::find(fireTowers, type) != std::end(fireTowers))
+bool leadsTo(int type, const std::vector<int>& goals) {
+    if (std::ranges::find(goals, type) != goals.end())
         return true;
-    return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), leadsToFire);
+    return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), [&](int next) { return leadsTo(next, goals); });
+}
+
+/// The towers that the cell's tower is to grow into, if any.
+const std::vector<int>* wantedLine(const VU5BattleLayer& battle, const VU5Field* cell) {
+    return standsByBonfire(battle, cell) ? &fireTowers : nullptr;
 }
 
 /// Monsters that sneak are seen only in the light of seers, so a stage that sends them wants some, spread over the map.
@@ -150,6 +155,10 @@ void Player::build(VU5BattleLayer& battle, int most) {
     free.sort(
         [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
     for (VU5Field* cell : free) {
+        if (most > 0 && strength == Strength::Strong && hire(battle, cell)) {
+            --most;
+            continue;
+        }
         // After the first priest, a player who counts its gold saves it for the first seer.
         const bool saving = strength != Strength::Strong && built > 0 && sendsSneakers(battle) && seersOf(battle) == 0;
         if (most <= 0 || saving)
@@ -168,6 +177,29 @@ void Player::build(VU5BattleLayer& battle, int most) {
     }
 }
 
+/// Puts a hero from the ring's hero page on the cell, while the battle allows another.
+bool Player::hire(VU5BattleLayer& battle, VU5Field* cell) {
+    if (battle.getHeroBuild() >= std::min(battle.getHeroNumbers(), battle.getHeroLimit()))
+        return false;
+    battle.clickField(cell);
+    const auto shown = [&](int kind) {
+        return battle.ringButtons.findIf([&](VU5Button* button) {
+            return battle.ringShown && button->isVisible() && button->kind == kind && !button->locked &&
+                   (kind != ringKind::Build || isBetween(button->getCost(), 0, battle.getGold()));
+        });
+    };
+    VU5Button* hero = nullptr;
+    if (VU5Button* page = shown(ringKind::HeroPage)) {
+        battle.clickButton(page);
+        hero = shown(ringKind::Build);
+    }
+    const int heroes = battle.getHeroBuild();
+    for (int tap = 0; hero && tap < 2; ++tap)
+        battle.clickButton(hero);
+    battle.hideScreenPlug();
+    return battle.getHeroBuild() > heroes;
+}
+
 /// Upgrades vary with the cell, so that every class gets its turn.
 void Player::improve(VU5BattleLayer& battle) {
     for (VU5Field* cell : battle.fields) {
@@ -176,16 +208,17 @@ void Player::improve(VU5BattleLayer& battle) {
             continue;
         const bool seerWanted = tower->isType(unit::Priest) && sendsSneakers(battle) && !litBySeer(battle, cell) &&
                                 (strength == Strength::Strong || seersOf(battle) < SeersWanted);
-        const bool fireWanted = standsByBonfire(battle, cell) &&
-                                std::ranges::any_of(tower->upgradeChoices, leadsToFire);
+        const std::vector<int>* line = wantedLine(battle, cell);
+        if (line && !std::ranges::any_of(tower->upgradeChoices, [&](int next) { return leadsTo(next, *line); }))
+            line = nullptr;
         int passOver = tower->upgradeChoices.empty()
                            ? 0
                            : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
         buy(battle, cell, [&](const VU5Button& button) {
             if (button.kind == ringKind::Build && seerWanted)
                 return button.typeId == unit::Sage;
-            if (button.kind == ringKind::Build && fireWanted)
-                return leadsToFire(button.typeId);
+            if (button.kind == ringKind::Build && line)
+                return leadsTo(button.typeId, *line);
             if (button.kind == ringKind::Build)
                 return strength != Strength::Strong || passOver-- <= 0;
             const VU5Skill* skill = button.kind == ringKind::Skill ? tower->getSkill(button.typeId) : nullptr;

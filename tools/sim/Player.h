@@ -22,6 +22,7 @@ public:
 private:
     /// Builds on as many free cells as it may and can pay for.
     void build(VU5BattleLayer& battle, int most = std::numeric_limits<int>::max());
+    bool hire(VU5BattleLayer& battle, VU5Field* cell);
     void improve(VU5BattleLayer& battle);
     /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
     static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
