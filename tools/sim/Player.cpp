@@ -39,19 +39,40 @@ bool leadsTo(int type, const std::vector<int>& goals) {
     return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), [&](int next) { return leadsTo(next, goals); });
 }
 
+/// True when a wave of the stage names a monster of such a type, as its own or as its first, middle, last or every
+/// third one.
+bool sends(const VU5BattleLayer& battle, const std::function<bool(int)>& wanted) {
+    if (!battle.stageGroup)
+        return false;
+    return std::ranges::any_of(battle.stageGroup->waves, [&](const VU5Wave* wave) {
+        return (!wave->mixed && wanted(wave->monsterType)) || (wave->hasFirst && wanted(wave->firstType)) ||
+               (wave->hasMiddle && wanted(wave->middleType)) || (wave->hasLast && wanted(wave->lastType)) ||
+               (wave->hasInterval && wanted(wave->intervalType));
+    });
+}
+
+/// Gold armour takes a charge from every hit, and many from the hammers of those who break armour.
+const std::vector<int> armourBreakers = {unit::Dwarf, unit::Hammerman, unit::DwarfCreater};
+
+bool sendsGoldArmour(const VU5BattleLayer& battle) {
+    return sends(battle, [](int type) {
+        return isOneOf(type, unit::GuardManArmor, unit::CenturionArmor, unit::GuardFeteArmor, unit::OfficerArmor);
+    });
+}
+
 /// The towers that the cell's tower is to grow into, if any.
 const std::vector<int>* wantedLine(const VU5BattleLayer& battle, const VU5Field* cell) {
-    return standsByBonfire(battle, cell) ? &fireTowers : nullptr;
+    if (standsByBonfire(battle, cell))
+        return &fireTowers;
+    return sendsGoldArmour(battle) ? &armourBreakers : nullptr;
 }
 
 /// Monsters that sneak are seen only in the light of seers, so a stage that sends them wants some, spread over the map.
 constexpr int SeersWanted = 3;
 
 bool sendsSneakers(const VU5BattleLayer& battle) {
-    if (!battle.stageGroup)
-        return false;
-    return std::ranges::any_of(battle.stageGroup->waves, [](const VU5Wave* wave) {
-        const VU5UnitModel* model = wave->mixed ? nullptr : global().getModel(wave->monsterType);
+    return sends(battle, [](int type) {
+        const VU5UnitModel* model = global().getModel(type);
         return model && model->isSneak();
     });
 }
