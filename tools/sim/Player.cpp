@@ -232,7 +232,8 @@ void Player::improve(VU5BattleLayer& battle) {
         const std::vector<int>* line = wantedLine(battle, cell);
         if (line && !std::ranges::any_of(tower->upgradeChoices, [&](int next) { return leadsTo(next, *line); }))
             line = nullptr;
-        int passOver = tower->upgradeChoices.empty()
+        // Only a base tower chooses among classes; the choices it kept are no longer offered once it has one.
+        int passOver = !VU5Upgrade::isBase(tower->getType()) || tower->upgradeChoices.empty()
                            ? 0
                            : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
         buy(battle, cell, [&](const VU5Button& button) {
@@ -249,8 +250,8 @@ void Player::improve(VU5BattleLayer& battle) {
 }
 
 /// Brambles and barrels are only attacked once they are marked, and a monster that stands in place keeps its wave from
-/// ending. A boss that can be hurt is marked first, then the one within reach of the most towers, else the one nearest
-/// to a tower.
+/// ending. A boss that can be hurt is marked first, then among those within reach of a tower the one that the towers
+/// reaching it bring down soonest, else the one nearest to a tower.
 void Player::markObstacle(VU5BattleLayer& battle) {
     const auto score = [&](const VU5UnitLayer* obstacle) {
         int reaching = 0;
@@ -259,7 +260,8 @@ void Player::markObstacle(VU5BattleLayer& battle) {
             reaching += tower->isInRange(obstacle, tower->realActionMode());
             nearest = std::min(nearest, tower->getUnitCenter().distance(obstacle->getUnitCenter()));
         }
-        return std::tuple{obstacle->isBoss && !obstacle->invulnerable, reaching, -nearest};
+        return std::tuple{obstacle->isBoss && !obstacle->invulnerable, reaching > 0,
+                          -static_cast<float>(obstacle->hp) / std::max(reaching, 1), -nearest};
     };
     VU5UnitLayer* best = nullptr;
     for (VU5UnitLayer* unit : battle.enemySide->units) {
