@@ -175,8 +175,11 @@ void Player::build(VU5BattleLayer& battle, int most) {
     });
     free.sort(
         [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
+    // A hero counts as built only once its building is over, so one is hired at a time.
+    bool hired = false;
     for (VU5Field* cell : free) {
-        if (most > 0 && strength == Strength::Strong && hire(battle, cell)) {
+        if (most > 0 && strength == Strength::Strong && !hired && hire(battle, cell)) {
+            hired = true;
             --most;
             continue;
         }
@@ -185,8 +188,11 @@ void Player::build(VU5BattleLayer& battle, int most) {
         if (most <= 0 || saving)
             return;
         const bool seerFirst = built == 0 && sendsSneakers(battle);
+        // Against gold armour, two of three towers are to become armour breakers.
+        const bool breakerWanted = strength == Strength::Strong && sendsGoldArmour(battle) && built % 3 != 2;
         const int type = standsByBonfire(battle, cell) ? unit::Mage
                          : seerFirst                   ? unit::Priest
+                         : breakerWanted               ? unit::Fighter
                                                        : buildOrder[built % std::size(buildOrder)];
         const bool inStaff = battle.isInStaff(type);
         if (buy(battle, cell, [&](const VU5Button& button) {
@@ -198,7 +204,7 @@ void Player::build(VU5BattleLayer& battle, int most) {
     }
 }
 
-/// Puts a hero from the ring's hero page on the cell, while the battle allows another.
+/// Puts a hero from the ring's hero page on the cell, while the battle allows another. True once its building began.
 bool Player::hire(VU5BattleLayer& battle, VU5Field* cell) {
     if (battle.getHeroBuild() >= std::min(battle.getHeroNumbers(), battle.getHeroLimit()))
         return false;
@@ -214,11 +220,10 @@ bool Player::hire(VU5BattleLayer& battle, VU5Field* cell) {
         battle.clickButton(page);
         hero = shown(ringKind::Build);
     }
-    const int heroes = battle.getHeroBuild();
     for (int tap = 0; hero && tap < 2; ++tap)
         battle.clickButton(hero);
     battle.hideScreenPlug();
-    return battle.getHeroBuild() > heroes;
+    return cell->isTapped || cell->tower;
 }
 
 /// Upgrades vary with the cell, so that every class gets its turn.
