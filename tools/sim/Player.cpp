@@ -232,6 +232,11 @@ void Player::improve(VU5BattleLayer& battle) {
         const VU5UnitLayer* tower = cell->tower;
         if (!tower || tower->side != OwnSide || tower->isGhostOrCopy())
             continue;
+        // A blue tree binds the towers around it once, and for as long as it lives: a tower built anew is free.
+        if (strength == Strength::Strong && tower->bound) {
+            buy(battle, cell, [](const VU5Button& button) { return button.kind == ringKind::Sell; });
+            continue;
+        }
         const bool seerWanted = tower->isType(unit::Priest) && sendsSneakers(battle) && !litBySeer(battle, cell) &&
                                 (strength == Strength::Strong || seersOf(battle) < SeersWanted);
         const std::vector<int>* line = wantedLine(battle, cell);
