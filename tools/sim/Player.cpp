@@ -4,6 +4,7 @@
 #include "battle/VU5BattleLayer.h"
 #include "battle/field/VU5Field.h"
 #include "battle/input/ControlSteps.h"
+#include "battle/input/Taps.h"
 #include "battle/input/VU5Button.h"
 #include "battle/unit/VU5UnitLayer.h"
 #include "battle/waves/VU5WaveTag.h"
@@ -128,6 +129,8 @@ void Player::act(VU5BattleLayer& battle) {
     if (strength == Strength::Strong)
         battle.changeGold(StrongGold - battle.getGold());
     if (strength != Strength::None) {
+        matchMasks(battle);
+        blowFog(battle);
         build(battle);
         improve(battle);
         markObstacle(battle);
@@ -139,6 +142,72 @@ void Player::act(VU5BattleLayer& battle) {
         battle.touchWaveTag(tag, false);
         battle.cleanAllWaveTag();
     }
+}
+
+/// The masked dancers hold their cells until they leave in matching pairs: a tap shows a dancer's mask, and the next
+/// tap another's. The player keeps in mind the masks it has seen.
+void Player::matchMasks(VU5BattleLayer& battle) {
+    const UnitLinks& dancers = battle.ownSide->maskDancers;
+    if (dancers.size() > dancersBefore)
+        masksSeen.clear();
+    dancersBefore = dancers.size();
+    std::erase_if(masksSeen, [&](const auto& seen) { return !dancers.contains(seen.first); });
+    const auto masked = [](const VU5UnitLayer* dancer) {
+        return dancer->isType(unit::MaskDancer) && dancer->currentField;
+    };
+    const auto unveil = [&](VU5UnitLayer* dancer) {
+        tap(battle.mapNode->convertToWorldSpace(dancer->currentField->getCenter()));
+        if (!dancer->isType(unit::MaskDancer))
+            masksSeen[dancer] = dancer->getType();
+    };
+    const auto seenWith = [&](int mask, const VU5UnitLayer* other) {
+        for (const auto& [dancer, seen] : masksSeen)
+            if (seen == mask && dancer != other && masked(dancer))
+                return dancer;
+        return static_cast<VU5UnitLayer*>(nullptr);
+    };
+    for (const auto& [dancer, seen] : masksSeen) {
+        if (VU5UnitLayer* partner = masked(dancer) ? seenWith(seen, dancer) : nullptr) {
+            unveil(dancer);
+            unveil(partner);
+            return;
+        }
+    }
+    VU5UnitLayer* first = dancers.findIf([&](VU5UnitLayer* dancer) { return masked(dancer) && !masksSeen.contains(dancer); });
+    if (!first)
+        return;
+    unveil(first);
+    VU5UnitLayer* second = masksSeen.contains(first) ? seenWith(masksSeen[first], first) : nullptr;
+    if (!second)
+        second = dancers.findIf([&](VU5UnitLayer* dancer) { return dancer != first && masked(dancer) && !masksSeen.contains(dancer); });
+    if (!second)
+        second = dancers.findIf([&](VU5UnitLayer* dancer) { return dancer != first && masked(dancer); });
+    if (second)
+        unveil(second);
+}
+
+/// Fog keeps a cell from being built on, and a whirlwind from the wind altar blows it away. The player clears the
+/// fogged cell nearest to a monster that no tower reaches, else the one beside most of the road.
+void Player::blowFog(VU5BattleLayer& battle) {
+    VU5Field* altar = battle.fields.findIf([](const VU5Field* cell) { return cell->itemType == cellItem::WindAltar; });
+    FieldList fogged = battle.fields.filter(
+        [](const VU5Field* cell) { return cell->canBuild && !cell->hasTower && !cell->isTapped && cell->isInFog(); });
+    if (!altar || fogged.empty())
+        return;
+    const VU5UnitLayer* unreached = battle.enemySide->units.findIf([&](const VU5UnitLayer* monster) {
+        return !monster->isDead() && !battle.ownSide->units.findIf([&](const VU5UnitLayer* tower) {
+            return tower->isInRange(monster, tower->realActionMode());
+        });
+    });
+    const auto closeness = [&](const VU5Field* cell) {
+        return unreached ? -unreached->getUnitCenter().distance(cell->getCenter())
+                         : static_cast<float>(roadCellsAround(battle, cell));
+    };
+    fogged.sort([&](const VU5Field* a, const VU5Field* b) { return closeness(a) > closeness(b); });
+    if (buy(battle, altar, [](const VU5Button& button) {
+            return button.kind == ringKind::Skill && button.typeId == skill::StormSmall;
+        }))
+        tapForPlacing(battle, fogged.front()->getCenter(), fogged.front());
 }
 
 /// A lesson's picture waits for a tap on its button, or anywhere when it has none.

@@ -24,6 +24,8 @@ private:
     void build(VU5BattleLayer& battle, int most = std::numeric_limits<int>::max());
     bool hire(VU5BattleLayer& battle, VU5Field* cell);
     void improve(VU5BattleLayer& battle);
+    void matchMasks(VU5BattleLayer& battle);
+    void blowFog(VU5BattleLayer& battle);
     /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
     static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
     static void markObstacle(VU5BattleLayer& battle);
@@ -33,6 +35,8 @@ private:
 
     Strength strength;
     int built = 0;
+    std::map<VU5UnitLayer*, int> masksSeen; ///< dancer, and the mask it showed
+    int dancersBefore = 0;
 };
 
 } // namespace sim
