@@ -27,3 +27,19 @@ build_preset() {
     [ -f "build/$1/build.ninja" ] || cmake --preset "$1" >&2
     cmake --build --preset "$1" >&2
 }
+
+# Plays every stage with the strong player of the build in folder $1, one stage to a core. Its lines go to
+# campaign.jsonl there, its progress to campaign.log. Fails on a crash or a stage that reaches no verdict.
+play_campaign() {
+    local lines="$1/campaign.jsonl" progress="$1/campaign.log" difficulty
+    echo "Playing the campaign; progress in $progress" >&2
+    if ! "$1/bin/vastmach-sim" campaign --player strong --jobs "$(nproc)" >"$lines" 2>"$progress"; then
+        grep -E 'CRASHED|FAILED' "$progress" >&2
+        return 1
+    fi
+    for difficulty in 0 1 2; do
+        echo "Difficulty $difficulty: won $(grep "\"difficulty\":$difficulty," "$lines" | grep -c '"result":"win"')" \
+            "of $(grep -c "\"difficulty\":$difficulty," "$lines") stages" >&2
+    done
+    grep -v '"result":"win"' "$lines" >&2 || true
+}

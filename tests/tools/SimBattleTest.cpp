@@ -1,3 +1,4 @@
+#include "app/ids/BattleIds.h"
 #include "desktop/Paths.h"
 #include "support/TestEngine.h"
 
@@ -44,18 +45,43 @@ TEST(SimBattle, OneSeedGivesOneCourse) {
     EXPECT_STRNE(other["checksum"].GetString(), stage["checksum"].GetString());
 }
 
+struct Stage {
+    int chapter, stage;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+    *out << "chapter " << stage.chapter << " stage " << stage.stage;
+}
+
+/// Each stage is a test of its own, so that they are played side by side.
+class StrongPlayer : public testing::TestWithParam<Stage> {};
+
+TEST_P(StrongPlayer, WinsTheStage) {
+    const rapidjson::Document line = parseLine(playStage(0, GetParam().chapter, GetParam().stage));
+    ASSERT_TRUE(line.IsObject());
+    EXPECT_STREQ(line["result"].GetString(), "win");
+}
+
+std::string stageName(const testing::TestParamInfo<Stage>& info) {
+    return fmt::format("Chapter{}Stage{}", info.param.chapter, info.param.stage);
+}
+
 /// A stage of each chapter, among them the brambles against the clock, the bonfire in the frost, the apostles around
 /// the circle and the ghosts with their lesson.
-TEST(SimBattle, StrongPlayerWinsAStageOfEveryChapter) {
-    constexpr struct {
-        int chapter, stage;
-    } stages[] = {{0, 0}, {1, 5}, {2, 5}, {3, 3}, {4, 1}, {5, 0}, {6, 8}, {7, 1}, {8, 3}, {9, 0}, {10, 0}};
-    for (const auto [chapter, stage] : stages) {
-        const rapidjson::Document line = parseLine(playStage(0, chapter, stage));
-        ASSERT_TRUE(line.IsObject());
-        EXPECT_STREQ(line["result"].GetString(), "win") << "chapter " << chapter << " stage " << stage;
-    }
+INSTANTIATE_TEST_SUITE_P(EveryChapter, StrongPlayer,
+                         testing::Values(Stage{0, 0}, Stage{1, 5}, Stage{2, 5}, Stage{3, 3}, Stage{4, 1}, Stage{5, 0},
+                                         Stage{6, 8}, Stage{7, 1}, Stage{8, 3}, Stage{9, 0}, Stage{10, 0}),
+                         stageName);
+
+std::vector<Stage> bossStages() {
+    std::vector<Stage> stages;
+    for (int chapter = 0; chapter < chapters::Count; ++chapter)
+        stages.push_back({chapter, chapters::LastStage});
+    return stages;
 }
+
+/// The last stage of a chapter holds its boss; the one of the werewolves is the game of masks.
+INSTANTIATE_TEST_SUITE_P(EveryBoss, StrongPlayer, testing::ValuesIn(bossStages()), stageName);
 
 TEST(SimBattle, WorldBossesAndEndlessWavesComeToTheirResults) {
     for (int boss = 1; boss <= 3; ++boss) {
