@@ -40,13 +40,14 @@ bool leadsTo(int type, const std::vector<int>& goals) {
     return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), [&](int next) { return leadsTo(next, goals); });
 }
 
-/// True when a wave of the stage names a monster of such a type, as its own or as its first, middle, last or every
-/// third one.
+/// True when a wave of the stage names a monster of such a type, as its own, among those it mixes, or as its first,
+/// middle, last or every third one.
 bool sends(const VU5BattleLayer& battle, const std::function<bool(int)>& wanted) {
     if (!battle.stageGroup)
         return false;
     return std::ranges::any_of(battle.stageGroup->waves, [&](const VU5Wave* wave) {
-        return (!wave->mixed && wanted(wave->monsterType)) || (wave->hasFirst && wanted(wave->firstType)) ||
+        return (!wave->mixed && wanted(wave->monsterType)) || std::ranges::any_of(wave->candidates, wanted) ||
+               (wave->hasFirst && wanted(wave->firstType)) ||
                (wave->hasMiddle && wanted(wave->middleType)) || (wave->hasLast && wanted(wave->lastType)) ||
                (wave->hasInterval && wanted(wave->intervalType));
     });
@@ -263,9 +264,12 @@ void Player::build(VU5BattleLayer& battle, int most) {
                          : seerFirst                   ? unit::Priest
                          : breakerWanted               ? unit::Fighter
                                                        : buildOrder[built % std::size(buildOrder)];
-        const bool inStaff = battle.isInStaff(type);
+        // A stage that leaves out that kind of tower gets the first of the others that it takes.
+        const std::array kinds{type, unit::Rogue, unit::Fighter, unit::Archer, unit::Mage};
+        const auto taken = std::ranges::find_if(kinds, [&](int kind) { return battle.isInStaff(kind); });
+        const int wanted = taken != kinds.end() ? *taken : type;
         if (buy(battle, cell, [&](const VU5Button& button) {
-                return button.kind == ringKind::Build && (button.typeId == type || !inStaff);
+                return button.kind == ringKind::Build && (button.typeId == wanted || !battle.isInStaff(wanted));
             })) {
             ++built;
             --most;
@@ -307,6 +311,7 @@ void Player::improve(VU5BattleLayer& battle) {
             continue;
         }
         const bool seerWanted = tower->isType(unit::Priest) && sendsSneakers(battle) && !litBySeer(battle, cell) &&
+                                std::ranges::find(tower->upgradeChoices, unit::Sage) != tower->upgradeChoices.end() &&
                                 (strength == Strength::Strong || seersOf(battle) < SeersWanted);
         const std::vector<int>* line = wantedLine(battle, cell);
         if (line && !std::ranges::any_of(tower->upgradeChoices, [&](int next) { return leadsTo(next, *line); }))
