@@ -169,6 +169,7 @@ TEST(Effects, AMissileFallsAsAnEnemyAndBlastsWhereItsTargetStood) {
     battle->shootMissileAnimate(targets);
     const Strong<VU5UnitLayer> missile = battle->enemySide->units.back();
     ASSERT_TRUE(missile->isType(unit::Missile));
+    targets.clear(); // the target is gone long before the missile lands
 
     ASSERT_TRUE(battle.waitUntil([&] { return missile->isDead(); }, 6.5));
     ASSERT_EQ(battle->aoes.size(), 1);
@@ -208,12 +209,16 @@ TEST(EventNodes, BombersWearTheRockDownUntilItGivesUpItsSword) {
     attachNode(*battle->mapNode, VU5EventNode::create(), rock, 0)->bomb();
     battle->rockDurability = 2;
     const Strong<VU5UnitLayer> bystander = battle.standMonster(unit::Cateran, rock);
+    Strong<VU5UnitLayer> late;
     for (int left : {1, 0}) {
         battle.standMonster(unit::Bomber, rock);
+        if (left == 0)
+            late = battle.standMonster(unit::Bomber, rock); // in the tick that breaks the rock
         battle.wait(0.35);
         EXPECT_EQ(battle->rockDurability, left);
     }
     EXPECT_FALSE(bystander->removed);
+    EXPECT_FALSE(late->removed);
     EXPECT_NE(findPicture(*battle->mapNode, "battleSword2.png"), nullptr);
 }
 
