@@ -22,6 +22,7 @@ VU5UnitLayer* addSegment(VU5BattleLayer& battle, int index, int segments, int po
     battle.enlist(segment);
 
     VU5Ball* ball = makeBodyBall(EnemySide, wormDamage(battle));
+    ball->masterValue = static_cast<float>(ball->damage); // the base that each growth of the chain raises
     ball->squareHitBox = true;
     ball->image->setPosition(segment->getPosition());
     battle.addBall(ball);

@@ -1,3 +1,4 @@
+#include "battle/ball/VU5Ball.h"
 #include "battle/unit/UnitWorld.h"
 #include "support/TestBattle.h"
 #include "tables/maps/VU5Map.h"
@@ -144,6 +145,19 @@ TEST(Kinds, TheWormKeepsToTheMapAndWaitsWhereThereIsNoRoom) {
     head->setPosition({60, 60});
     battle->map->mapHeight = 260;
     EXPECT_EQ(head->getNextWormPoint(), Point(0, 0));
+}
+
+TEST(Kinds, AWormThatLosesItsTailHitsHarderFromItsBase) {
+    TestBattle battle;
+    battle->createWorm(5, 1);
+    VU5UnitLayer* head = battle->enemySide->units.findIf([](const VU5UnitLayer* unit) { return unit->isWormHead; });
+    ASSERT_TRUE(head);
+    for (int growth : {1, 2}) {
+        head->wormGrowth = growth;
+        head->wormBallUpgrade();
+        for (VU5UnitLayer* segment : head->wormSegments)
+            EXPECT_EQ(segment->wormBall->damage, static_cast<int>(40 * (1 + 0.3f * growth)));
+    }
 }
 
 } // namespace
