@@ -177,7 +177,7 @@ void VU5BattleLayer::firePotion1(VU5UnitLayer* thrower, VU5UnitLayer* target) {
     victims.addOnce(target);
     for (VU5UnitLayer* victim : victims) {
         victim->poisonBurstValue = thrower->burstPotionValue;
-        afterFor(flight, victim, [](VU5UnitLayer* struck) { struck->poisonBurst(); });
+        victim->scheduleOnce(&VU5UnitLayer::poisonBurstScheduce, flight);
     }
 }
 

@@ -160,4 +160,20 @@ TEST(Kinds, AWormThatLosesItsTailHitsHarderFromItsBase) {
     }
 }
 
+TEST(Kinds, ABurstPotionBurstsThePoisonOfWhomItReachesAndOnlyOnArrival) {
+    TestBattle battle;
+    VU5UnitLayer* alchemist = battle.placeTower(unit::WindWalker, TowerCell);
+    alchemist->burstPotionValue = 2;
+    for (int poison : {3, 0}) {
+        SCOPED_TRACE(poison);
+        VU5UnitLayer* enemy = battle.standMonster(unit::Cateran, {900, 300}, 5000);
+        enemy->poisonCount = poison;
+        enemy->poisonTime = 100;
+        battle->firePotion1(alchemist, enemy);
+        EXPECT_FALSE(enemy->poisonBursting);
+        battle.wait(1);
+        EXPECT_EQ(enemy->poisonBursting, poison > 0);
+    }
+}
+
 } // namespace
