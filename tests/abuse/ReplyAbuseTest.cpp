@@ -134,15 +134,19 @@ private:
 } // namespace
 
 /// The game from its first start, through the tutorial and on at random, with damaged replies: no crash. Damage to
-/// the first replies shows how the login takes it, and damage to the later ones lets the game get further.
+/// the first replies shows how the login takes it, and damage to the later ones lets the game get further. Without a
+/// channel, the game's own account forms log in.
 TEST(DamagedReplies, LeaveTheGameRunning) {
     const struct {
         bool first;
+        std::optional<int> channel;
         std::vector<std::string> damagedActions;
-    } cases[] = {{true, {"quicksdklogin"}}, {false, {"t_naturefood", "o_remind"}}};
+    } cases[] = {{true, desktop::Options::DefaultChannel, {"quicksdklogin"}},
+                 {false, desktop::Options::DefaultChannel, {"t_naturefood", "o_remind"}},
+                 {true, std::nullopt, {}}};
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("MANGLE_SEED", 1));
-    for (const auto& [first, damagedActions] : cases) {
-        TestGame game{{.seed = seed}};
+    for (const auto& [first, channel, damagedActions] : cases) {
+        TestGame game{{.seed = seed, .channel = channel}};
         game.allowDefects();
         ReplyMangler mangler{seed, first};
         game.server().setReplyEditor(std::ref(mangler));
