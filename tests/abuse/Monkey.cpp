@@ -58,13 +58,13 @@ int runningSceneTag() {
     return scene ? scene->getTag() : 0;
 }
 
-/// The script of the monkey at play, for a crash to print.
+/// What a crash prints: how to play it again, and the script of the monkey at play.
+std::string crashHeading;
 const std::string* playing = nullptr;
 
 void printScriptOnCrash() {
-    constexpr std::string_view Heading = "\nThe monkey crashed the game. To play it again, after its start script:\n";
     if (playing) {
-        [[maybe_unused]] auto written = write(STDERR_FILENO, Heading.data(), Heading.size());
+        [[maybe_unused]] auto written = write(STDERR_FILENO, crashHeading.data(), crashHeading.size());
         written = write(STDERR_FILENO, playing->data(), playing->size());
     }
 }
@@ -78,6 +78,9 @@ void printScriptAndAbort(int signal) {
 } // namespace
 
 Monkey::Monkey(TestGame& game, std::uint32_t seed) : game(game), random(seed) {
+    crashHeading = fmt::format("\nThe monkey crashed the game. To play it again: vastmach --headless --seed {} "
+                               "--resources tests/resources --script FILE, with the test's start script and then:\n",
+                               game.options.seed.value_or(0));
     playing = &lines;
 #ifdef MONKEY_SANITIZED
     __sanitizer_set_death_callback(printScriptOnCrash);
