@@ -10,9 +10,9 @@ using Battle = VU5BattleLayer;
 struct Tap {
     Point point;
     VU5Field* cell;
+    bool available; ///< the cell is a build slot
 
-    /// The cell if it is a build slot.
-    VU5Field* slot() const { return cell && cell->canBuild ? cell : nullptr; }
+    VU5Field* slot() const { return available ? cell : nullptr; }
     VU5UnitLayer* tower() const { return slot() && cell->hasTower ? cell->tower.get() : nullptr; }
 };
 
@@ -240,7 +240,8 @@ std::optional<bool> tapForPlacing(VU5BattleLayer& battle, Point point, VU5Field*
         // Cleared first, since the answer may begin a new placing.
         if (!std::exchange(battle.*placing.waiting, false))
             continue;
-        if (placing.answer(battle, {point, cell}) == Mode::Stays)
+        const bool available = battle.isFieldAvailable(battle.fields.indexOf(cell));
+        if (placing.answer(battle, {point, cell, available}) == Mode::Stays)
             battle.*placing.waiting = true;
         return placing.followsTouch;
     }
