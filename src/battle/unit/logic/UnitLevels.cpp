@@ -86,7 +86,7 @@ void VU5UnitLayer::setRandomSoulAbi() {
             open.push_back(skill::SoulSiphon + index);
     }
     const std::size_t offers = hasGift(unit::SoulMage, 1) ? 3 : 2;
-    if (open.size() <= offers) {
+    if (getSoulAbiRemaining() <= static_cast<int>(offers)) {
         soulChoices = open;
         return;
     }
