@@ -174,9 +174,8 @@ namespace {
 struct RichVeteran : Veteran {
     RichVeteran()
         : Veteran{chapters::Count * chapters::StagesEach, [](server::Ledger& ledger) {
-                      using enum server::Currency;
-                      for (server::Currency currency : {Gold, Diamond, Food, Key, Chip, Page, BossCoin, PvpCoin})
-                          ledger.wallet.add(currency, 1'000'000);
+                      for (const server::CurrencyInfo& currency : server::currencies())
+                          ledger.wallet.add(currency.currency, 1'000'000);
                   }} {
         allowDefects();
         enterCamp();
