@@ -1,9 +1,9 @@
 #include "battle/input/VU5Button.h"
 
 #include "battle/input/ControlSteps.h"
+#include "battle/unit/look/Frames.h"
 #include "framework/GrayTool.h"
 #include "framework/Labels.h"
-#include "framework/VU5Animate.h"
 #include "model/roster/VU5TowerInfo.h"
 
 namespace {
@@ -48,10 +48,6 @@ std::string jobFace(int jobId, const VU5UnitLayer* hero) {
 
 bool isOwned(const VU5BattleLayer& battle, int type) {
     return battle.ownSide->getUnitLevel(type) >= 1 || global().versionTest;
-}
-
-Action* loopFrames(const char* name, int frames, float seconds) {
-    return act::repeatForever(VU5Animate::animateWithSprite(name, 1, frames, seconds, false));
 }
 
 } // namespace
