@@ -53,6 +53,15 @@ struct BossStage {
     int fromWave = 0; ///< for a boss that does not come with the last wave
 };
 
+/// Offers the wave that brings the boss, to a defence at triple speed.
+void defendFromBossWave(TestBattle& battle, const BossStage& plan) {
+    battle->speed = 3;
+    buildDefence(battle);
+    battle->cleanAllWaveTag();
+    battle->setWave((plan.fromWave > 0 ? plan.fromWave : battle->stageGroup->waveCount()) - 1);
+    battle->addWaveTag();
+}
+
 const BossStage bossStages[] = {
     {"Prisoners", chapters::Bandits, 2, unit::SkeletonPrisoner},
     {"Worm", chapters::Bandits, 11, unit::Worm},
@@ -76,11 +85,7 @@ class StoryBoss : public testing::TestWithParam<BossStage> {};
 TEST_P(StoryBoss, ComesFightsAndIsBeaten) {
     const BossStage& plan = GetParam();
     TestBattle battle{{.chapter = plan.chapter, .stage = plan.stage}};
-    battle->speed = 3;
-    buildDefence(battle);
-    battle->cleanAllWaveTag();
-    battle->setWave((plan.fromWave > 0 ? plan.fromWave : battle->stageGroup->waveCount()) - 1);
-    battle->addWaveTag();
+    defendFromBossWave(battle, plan);
     const auto fightUntil = [&](const std::function<bool()>& done) {
         for (int round = 0; round < 1500 && !done(); ++round) {
             strikeEverything(battle);
@@ -153,11 +158,7 @@ class FinalBoss : public testing::TestWithParam<BossStage> {};
 TEST_P(FinalBoss, IsMetActsAndCanBeKilled) {
     const BossStage& plan = GetParam();
     TestBattle battle{{.chapter = plan.chapter, .stage = plan.stage}};
-    battle->speed = 3;
-    buildDefence(battle);
-    battle->cleanAllWaveTag();
-    battle->setWave(plan.fromWave - 1);
-    battle->addWaveTag();
+    defendFromBossWave(battle, plan);
     battle.callWave();
     Weak<VU5UnitLayer> boss;
     for (int step = 0; step < 60 * 100 && !boss; ++step) {
