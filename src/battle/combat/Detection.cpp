@@ -165,15 +165,6 @@ void bounce(VU5BattleLayer& battle, VU5Ball& ball, VU5UnitLayer& victim) {
     pointAlong(ball, direction);
 }
 
-void breakTreeHeart(const VU5BattleLayer& battle, VU5UnitLayer& tree) {
-    if (battle.stageEndless) {
-        tree.treeBossDieWhenForeverStage();
-        tree.treeHeartBombed = true;
-    } else if (!tree.isScheduled(&VU5UnitLayer::treeHeartBombAfterTime)) {
-        tree.treeHeartBomb();
-    }
-}
-
 void land(VU5BattleLayer& battle, VU5Ball& ball, VU5UnitLayer& struck, VU5UnitLayer& victim) {
     battle.processMonsterDemage(&ball, &victim);
     victim.goRed();
@@ -188,8 +179,8 @@ void land(VU5BattleLayer& battle, VU5Ball& ball, VU5UnitLayer& struck, VU5UnitLa
         bounce(battle, ball, victim);
     else if (ball.bounceCount > 0)
         ball.keepsHitRecords = false; // so that this hit is its last
-    if (victim.isTreeAncient && victim.hp <= 0)
-        breakTreeHeart(battle, victim);
+    if (victim.isTreeAncient)
+        victim.breakTreeHeart();
 }
 
 /// One projectile's turn in the tick. Tells whether it stays in play.

@@ -1375,6 +1375,8 @@ public:
     void showTreeBranch(float time);
     void treeAncientShowBarchs();
     void treeHeartBomb();
+    /// The heart gives way once the tree has no hit points left, whatever took the last of them.
+    void breakTreeHeart();
     void treeHeartBombAfterTime();
     void treeBossDieWhenForeverStage();
     void monsterBeNet(float speed);

@@ -236,6 +236,8 @@ void forestSkills(const MonsterTurn& turn) {
 /// The tree hides behind its branches from the casting of its vines to the death of the last one.
 void ancientTreeSkills(const MonsterTurn& turn) {
     auto& [battle, tree, speed] = turn;
+    if (tree.hp <= 0) // a blast or a poison took the last of it, and no projectile is there to break the heart
+        return tree.breakTreeHeart();
     if (tree.isTreeAncientReadytoMagic()) {
         battle.treeAncientMagic(&tree);
         battle.branchHold = true;

@@ -220,3 +220,18 @@ TEST(LessonTriggers, TheFirstLessonsMonstersCannotBeHurtUntilTheyAreExplained) {
     EXPECT_EQ(lessons().teachId, 101);
     EXPECT_TRUE(early->untouchable && early->invulnerable) << "until the lesson clears them";
 }
+
+TEST(AncientTree, FallsWhenAnAreaTakesItsLastHitPoints) {
+    for (const bool endless : {false, true}) {
+        TestBattle battle{{.chapter = chapters::Forest, .stage = chapters::LastStage}};
+        battle->stageEndless = endless;
+        battle->battleRunning = true;
+        battle->createTreeFinalBoss();
+        Weak<VU5UnitLayer> tree;
+        ASSERT_TRUE(battle.waitUntil(
+            [&] { return tree = battle->enemySide->units.findIf([](auto* unit) { return unit->isTreeAncient; }); }, 5));
+        tree->hp = 0; // as a blast or a poison leaves it, with no projectile to follow
+        battle.wait(1.5);
+        EXPECT_TRUE(!tree || tree->isDead()) << "endless " << endless;
+    }
+}

@@ -246,6 +246,18 @@ void VU5UnitLayer::treeHeartBomb() {
     scheduleOnce(&VU5UnitLayer::treeHeartBombAfterTime, seconds);
 }
 
+void VU5UnitLayer::breakTreeHeart() {
+    const VU5BattleLayer* layer = battle();
+    if (hp > 0 || treeHeartBombed || !layer)
+        return;
+    if (layer->stageEndless) {
+        treeBossDieWhenForeverStage();
+        treeHeartBombed = true;
+    } else {
+        treeHeartBomb();
+    }
+}
+
 void VU5UnitLayer::treeHeartBombAfterTime() {
     treeHeartBombed = true;
 }
