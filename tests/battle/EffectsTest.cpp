@@ -203,6 +203,30 @@ TEST(ComboCounter, AllowsABladeEverySecondUntilItsWindowCloses) {
     EXPECT_FALSE(comber.isInSpace(OwnSide));
 }
 
+TEST(ComboCounter, MovesOnlyForAFarHitToJustAboveOrBelowIt) {
+    TestBattle battle;
+    VU5Comber& comber = *battle->comber;
+    const float middle = battle->map->mapHeight / 2.0f;
+    const auto shownAt = [&] {
+        for (const Node* panel : comber.getChildren())
+            if (panel->isVisible())
+                return panel->getPosition();
+        return Point{-1, -1};
+    };
+    const struct {
+        Point hit;
+        Point panel;
+    } hits[] = {
+        {{50, middle + 150}, {100, middle - 30}},  // far from where it waited, in the upper half: below the hit
+        {{250, middle + 150}, {100, middle - 30}}, // under 240 px from the panel: it stays
+        {{600, middle - 100}, {600, middle + 50}}, // far, in the lower half: above the hit
+    };
+    for (const auto& [hit, panel] : hits) {
+        comber.showComber(3, OwnSide, hit);
+        EXPECT_EQ(shownAt(), panel) << hit.x;
+    }
+}
+
 TEST(EventNodes, BombersWearTheRockDownUntilItGivesUpItsSword) {
     TestBattle battle{{.chapter = chapters::Goblins, .stage = 1}};
     const Point rock{700, 350};
