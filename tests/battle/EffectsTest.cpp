@@ -160,6 +160,31 @@ TEST(Effects, HitsShowOnlyWhileThePlayerWantsThem) {
     EXPECT_EQ(flash->getPosition(), victim->getUnitCenter());
 }
 
+TEST(FloatingTexts, StayOnTheMapNearItsTopAndKeysCountOnlyInAStageChallenge) {
+    for (const bool challenge : {false, true}) {
+        TestBattle battle;
+        battle->stageEndless = challenge;
+        battle->setTotalKey(5);
+        battle->addKey(2, Spot);
+        EXPECT_EQ(battle->getTotalKey(), challenge ? 7 : 5);
+    }
+    TestBattle battle;
+    const float top = battle->map->mapHeight;
+    const struct {
+        float y, shownAt;
+    } texts[] = {{top - 140, top - 240}, {top - 150, top - 250}, {top - 151, top - 151}};
+    for (const auto& [y, shownAt] : texts) {
+        const std::vector<Node*> before = battle->mapNode->getChildren();
+        battle->labelShowDefine({300, y}, "+5秒");
+        const Node* text = nullptr;
+        for (Node* child : battle->mapNode->getChildren())
+            if (std::ranges::find(before, child) == before.end())
+                text = child;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getPosition(), (Point{300, shownAt})) << y;
+    }
+}
+
 TEST(Effects, AMissileFallsAsAnEnemyAndBlastsWhereItsTargetStood) {
     TestBattle battle;
     battle->speed = 3;
