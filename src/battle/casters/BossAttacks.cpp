@@ -44,7 +44,8 @@ void rewardLoneWarlock(VU5BattleLayer& battle) {
     constexpr int Reward = 50031;
     constexpr int RewardCount = 5;
     constexpr int FoundText = 274;
-    if (!battle.isStage(chapters::Ghosts, chapters::LastStage, difficulties::Normal) || !battle.isSecretOpen(Secret))
+    if (!battle.isStage(chapters::Ghosts, chapters::LastStage, difficulties::Normal) || battle.stageEndless ||
+        !battle.isSecretOpen(Secret))
         return;
     for (int count = 0; count < RewardCount; ++count)
         battle.addItem(Reward, true, battle.getContentSize().centre());

@@ -80,6 +80,27 @@ TEST(BurningEarth, SharesItsDamageAmongTheTowersOnIt) {
     EXPECT_EQ(battle->balls.countIf([](VU5Ball* fire) { return fire->damage == 75000 && !fire->isOwn; }), 2);
 }
 
+TEST(BurningEarth, RewardsAWarlockThatBearsItAloneOnTheDevilsStoryStage) {
+    constexpr int Secret = 47;
+    const struct {
+        int difficulty;
+        bool endless;
+        int tower;
+        bool rewarded;
+    } cases[] = {{difficulties::Normal, false, unit::Warlock, true},
+                 {difficulties::Normal, true, unit::Warlock, false},
+                 {difficulties::Elite, false, unit::Warlock, false},
+                 {difficulties::Normal, false, unit::Archer, false}};
+    for (const auto& [difficulty, endless, tower, rewarded] : cases) {
+        TestBattle battle{{.chapter = chapters::Ghosts, .stage = chapters::LastStage, .difficulty = difficulty}};
+        battle->stageEndless = endless;
+        battle.placeTower(tower, {1, 1});
+        battle->burningEarth = battle->getFields({{1, 1}, {2, 1}});
+        battle->fireBurningEarth(battle.standMonster(unit::Cateran, FarAway));
+        EXPECT_EQ(battle->currentSecretIndex, rewarded ? Secret : -1) << difficulty << endless << tower;
+    }
+}
+
 TEST(DelayedStrikes, AreDroppedWithTheirCaster) {
     using Cast = void (VU5BattleLayer::*)(VU5UnitLayer*, VU5UnitLayer*);
     const struct {
