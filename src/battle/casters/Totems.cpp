@@ -63,6 +63,7 @@ void VU5BattleLayer::createTotems(VU5UnitLayer* tower, int skillId) {
     auto* totem = make<Node>();
     totem->setContentSize(pole->getContentSize());
     totem->setAnchorPoint({0.5f, 0});
+    totem->setIgnoreAnchorPointForPosition(true);
     totem->setPosition(tower->getPosition() + look->place);
     totem->addChild(pole, 10, skillId + PoleTagOffset);
     totem->addChild(wave, 5);

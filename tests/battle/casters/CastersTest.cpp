@@ -71,6 +71,25 @@ TEST(TreeBoss, GrowsItsSaplingsBesideItEvenOnAShortStretch) {
     EXPECT_LT(battle->enemySide->units.back()->getPosition().distance({500, 115}), 20);
 }
 
+TEST(Totems, StandWithTheirCornerOnTheirPlaceBesideTheTower) {
+    const struct {
+        int skillId;
+        Point offset;
+    } cases[] = {{skill::ChainLightning, {0, -25}}, {skill::HealTotem, {37, -16}}, {skill::FireTotem, {-40, -13}}};
+    TestBattle battle;
+    VU5UnitLayer* shaman = battle.placeTower(unit::Shaman, {3, 3});
+    battle->hideTotems(shaman);
+    for (const auto& [skillId, offset] : cases) {
+        battle->createTotems(shaman, skillId);
+        const Node* totem = shaman->totems.back();
+        const Point place = shaman->getPosition() + offset;
+        EXPECT_LT(totem->getBoundingBox().origin.distance(place), 0.01f) << skillId;
+        EXPECT_EQ(totem->getLocalZOrder(), VU5BattleLayer::calZorder(place) - 10) << skillId;
+    }
+    battle->createTotems(shaman, skill::ChainLightning);
+    EXPECT_EQ(shaman->totems.size(), 3);
+}
+
 TEST(BurningEarth, SharesItsDamageAmongTheTowersOnIt) {
     TestBattle battle;
     battle.placeTower(unit::Archer, {1, 1});
