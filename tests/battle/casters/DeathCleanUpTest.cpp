@@ -65,6 +65,30 @@ TEST(DeathCleanUp, SetsOffWhatWasPlantedInTheUnitOnce) {
     EXPECT_EQ(battle->balls.countIf([](VU5Ball* shard) { return shard->isOwn && shard->damage == 30; }), 16);
 }
 
+TEST(DeathCleanUp, LeavesAStormAndCountsAKillByTheKindOfBattle) {
+    const struct {
+        int mode;
+        bool copy;
+        float stormLifetime;
+        int kills;
+    } cases[] = {{battleMode::Story, false, 100, 0},
+                 {battleMode::Pvp, false, 1500, 1},
+                 {battleMode::Pvp, true, 1500, 0}};
+    for (const auto& [mode, copy, stormLifetime, kills] : cases) {
+        TestBattle battle{{.mode = mode}};
+        VU5UnitLayer* fighter = battle.placeTower(unit::Archer, {4, 2}, EnemySide);
+        fighter->isCopy = copy;
+        fighter->stormTime = 10;
+        battle->clearDataWhenDie(fighter);
+
+        const VU5Ball* storm = battle->balls.findIf([](const VU5Ball* ball) { return ball->ballType == ballKind::Storm; });
+        ASSERT_TRUE(storm) << mode;
+        EXPECT_EQ(storm->lifetime, stormLifetime) << mode;
+        EXPECT_EQ(storm->isOwn, OwnSide) << mode;
+        EXPECT_EQ(battle->ownSide->pvpKillCount, kills) << mode << copy;
+    }
+}
+
 TEST(DeathCleanUp, ABrokenIceBlockFreesItsPrisoner) {
     TestBattle battle;
     VU5UnitLayer* archer = battle.placeTower(unit::Archer, {1, 1});
