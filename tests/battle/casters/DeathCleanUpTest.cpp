@@ -31,6 +31,18 @@ TEST(DeathCleanUp, CutsEveryLinkAndReleasesTheBodyAfterTwoSeconds) {
     EXPECT_FALSE(victim);
 }
 
+TEST(DeathCleanUp, ReleasesAlsoTheBodiesThatVanishWithoutAFall) {
+    for (const int type : {unit::Missile, unit::IceBlock, unit::Bucket}) {
+        TestBattle battle;
+        const Weak<VU5UnitLayer> body = battle.standMonster(type, FarAway);
+        battle->clearDataWhenDie(body);
+        battle->delayDie(body);
+        EXPECT_FALSE(body->isVisible()) << type;
+        battle.wait(2.1);
+        EXPECT_FALSE(body) << type;
+    }
+}
+
 TEST(DeathCleanUp, PaysAGroupsJobStoneOnlyWhenAllOfItIsKilled) {
     for (const bool firstEscapes : {false, true}) {
         TestBattle battle;
