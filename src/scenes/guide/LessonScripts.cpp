@@ -82,9 +82,21 @@ Effect toCell(GridPos place, int textRow = 0, Point offset = {}) {
     return pointAt([=] { return battle().getField(place)->getCenter() + offset; }, textRow);
 }
 
-/// To a slot of the ring that the touch is about to open, with so many entries, round a cell.
+/// To a slot of the ring that the touch is about to open, with so many entries, round a cell. The text stands at
+/// the end of the slot's row, where it hides none of the other buttons.
 Effect toRing(GridPos place, int count, int slot, int textRow = 0) {
-    return pointAt([=] { return battle().getFieldButtonPosition(count, slot, battle().getField(place)); }, textRow);
+    return [=] {
+        VU5Field* cell = battle().getField(place);
+        const auto slotPlace = [&](int index) { return battle().getFieldButtonPosition(count, index, cell); };
+        const Point finger = slotPlace(slot);
+        moveFinger(finger);
+        if (textRow == 0)
+            return;
+        int rowEnd = slot;
+        while (rowEnd + 1 < count && slotPlace(rowEnd + 1).y == finger.y)
+            ++rowEnd;
+        VU5GuideEngine::pointAt(finger, textRow, slotPlace(rowEnd));
+    };
 }
 
 Effect offerWave(int textRow) {

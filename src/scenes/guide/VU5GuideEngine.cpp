@@ -39,12 +39,16 @@ void VU5GuideEngine::resetTeachProgressStage3() {
 }
 
 void VU5GuideEngine::pointAt(Point place, int textRow) {
+    pointAt(place, textRow, place);
+}
+
+void VU5GuideEngine::pointAt(Point finger, int textRow, Point bubble) {
     const VU5BattleLayer& battle = *currentBattle();
-    if (Sprite* finger = battle.teachSprite) {
-        finger->setPosition(place);
-        finger->setVisible(true);
+    if (Sprite* sprite = battle.teachSprite) {
+        sprite->setPosition(finger);
+        sprite->setVisible(true);
     }
-    guide().showGuideTipTalk(allText(textRow), place, battle.mapNode, guidePosition::Right);
+    guide().showGuideTipTalk(allText(textRow), bubble, battle.mapNode, guidePosition::Right);
 }
 
 bool VU5GuideEngine::isTouchRightPlace(VU5Button* button, VU5Field* cell, VU5WaveTag* tag, VU5UnitLayer* unit,

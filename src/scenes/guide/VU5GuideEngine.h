@@ -56,6 +56,8 @@ public:
     void resetTeachProgressStage3();
     /// Shows the finger on a point of the map, with a text row beside it.
     static void pointAt(Point place, int textRow);
+    /// Shows the finger on a point of the map, and a text row beside another.
+    static void pointAt(Point finger, int textRow, Point bubble);
     /// Whether the touch goes on to the battle.
     bool isTouchRightPlace(VU5Button* button, VU5Field* cell, VU5WaveTag* tag, VU5UnitLayer* unit,
                            VU5TalkingLayer* box);

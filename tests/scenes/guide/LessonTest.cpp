@@ -1,6 +1,7 @@
 #include "battle/input/VU5Button.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
+#include "desktop/script/Screen.h"
 #include "support/TestBattle.h"
 
 namespace {
@@ -60,6 +61,24 @@ TEST(Lessons, AConfirmedPictureGoesOnWithTheLessonItWasShownFor) {
     EXPECT_TRUE(lessons().active);
     EXPECT_FALSE(lessons().pending111);
     EXPECT_TRUE(battle->teachSprite && battle->teachSprite->isVisible());
+}
+
+// The text that names a ring's button stands clear of the ring, so the other buttons stay in sight.
+TEST(Lessons, TheTextForARingsButtonHidesNoneOfTheRing) {
+    TestBattle battle{{.stage = 0, .veteran = false}};
+    ASSERT_TRUE(battle.game.run("until visible teachConfirm\n tap teachConfirm\n wait 1"));
+    battle.tapCell({4, 2}); // its ring offers two towers, and the finger goes to the first
+    battle.wait(0.5);
+    const Node* text = desktop::screen::findByLook("teachBg.png");
+    ASSERT_NE(text, nullptr);
+    int shown = 0;
+    for (const VU5Button* button : battle->ringButtons) {
+        if (button->isVisible() && button->kind != ringKind::TeachConfirm) {
+            ++shown;
+            EXPECT_FALSE(text->getWorldBoundingBox().intersects(button->getWorldBoundingBox())) << "slot " << shown;
+        }
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 } // namespace
