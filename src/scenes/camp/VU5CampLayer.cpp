@@ -143,16 +143,18 @@ void VU5CampLayer::guideProcess(const VU5GuideData& step) {
     int& progress = global().guideStepIndex;
     switch (step.subSeq) {
     case PointAtHero:
-    case PointAtHeroAgain: return pointOut(ui.node("heroBtn"), VisitHeroText, {2, 10}, guidePosition::Above);
+    case PointAtHeroAgain: // above the tavern's name plate: below it there is no room before the bar
+        return pointOut(ui.node("heroBtn"), VisitHeroText, {2, 58}, guidePosition::Above);
     case OpenHero:
     case OpenHeroAgain:
         progress = step.subSeq == OpenHero ? guideProgress::HeroOpened : guideProgress::HeroOpenedAgain;
         return open(PanelName::Hero, true);
-    case PointAtChest: return pointOutBuilding("boxIcon", {491, 166}, VisitChestText, {0, 10});
+    case PointAtChest: return pointOutBuilding("boxIcon", {491, 166}, VisitChestText, {0, 20});
     case OpenChest: progress = guideProgress::ChestOpened; return open(PanelName::Box, false);
     case PointAtFight:
         progress = guideProgress::SentToMap;
-        return pointOut(ui.node("fightBtn"), GoFightText, {-60, 20}, guidePosition::Above);
+        // Beside the button: above it the activities' name plate stands.
+        return pointOut(ui.node("fightBtn"), GoFightText, {-50, 32}, guidePosition::Left);
     case GoToMap: VU5Sound::playOtherEffect(sound::Button); return showGameMapPanel();
     case PointAtEndless: return pointOutBuilding("endlessIcon", {693, 195.5}, VisitEndlessText, {5, 0});
     case OpenEndless: return open(PanelName::Forever, false);
