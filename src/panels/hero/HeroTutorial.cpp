@@ -57,6 +57,15 @@ constexpr int MageTab = 2;
 constexpr int ArchmagePlace = 6;
 constexpr int TaughtSkillRow = 1;
 
+/// Points at a target with the text just right of it, where it hides neither the rows above nor those below.
+void pointBeside(Node* panel, Node* target, const std::string& text) {
+    constexpr float Gap = 12;
+    constexpr int AtThePoint = 0;
+    const float rightHalf = target->getContentSize().width * target->getScaleX() * (1 - target->getAnchorPoint().x);
+    guide().showGuideTipTalk(text, guide().placeOf(target) + Point{rightHalf + Gap, 0}, panel, AtThePoint);
+    guide().pointAt(target);
+}
+
 } // namespace
 
 void VU5HeroPanel::onFirstShow() {
@@ -87,7 +96,7 @@ void VU5HeroPanel::guideProcess(const VU5GuideData& step) {
     case PointAtGrade:
         if (towerInfo().getTowerGrade(currentRole) > 0)
             return guide().start(SkillLesson);
-        return pointAt(card.node("upgrade"), allText(GradeText), Above);
+        return pointBeside(this, card.node("upgrade"), allText(GradeText));
     case PointAtGradeConfirm:
         showUpgradePanel();
         return pointAt(ui.node("upgradePanel/yesBtn"), allText(ConfirmGradeText), Right);
@@ -96,7 +105,7 @@ void VU5HeroPanel::guideProcess(const VU5GuideData& step) {
         ui.setVisible("upgradePanel", false);
         if (getCurrentTowerLearnSkillLevelTotalNum() > 2)
             return guide().start(WayOut);
-        return pointAt(card.node("skillBar"), allText(SkillsText), Above);
+        return pointBeside(this, card.node("skillBar"), allText(SkillsText));
     case PointAtSkill:
         toggleSide(Side::Skill);
         return pointAt(ui.node(fmt::format("skillRow{}/upskillBtn", TaughtSkillRow)), allText(RaiseSkillText), Right);
