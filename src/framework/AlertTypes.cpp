@@ -27,7 +27,8 @@ constexpr LabelStyle brownText(float y) {
     return {.color = Brown, .width = TextWidth, .anchor = TopLeft, .position = {90, y}};
 }
 
-constexpr LabelStyle centredLine(float y, Color color = Color::White, Color outline = Brown) {
+// Body text stands on the alert's paper, so it is dark and needs no outline.
+constexpr LabelStyle centredLine(float y, Color color = Brown, Color outline = Color::Clear) {
     return {.color = color, .outline = outline, .anchor = TopCentre, .position = {CentreX, y}};
 }
 
@@ -46,11 +47,11 @@ constexpr MessageLook messageLooks[] = {
     {Note, brownText(330)},
     {BagFull, brownText(325), "continueBtn", "cleanBagBtn"},
     {OkCancel, brownText(325), "awOkBtn", "awCanecelBtn"},
-    {Buy, {.outline = Brown, .width = TextWidth, .anchor = TopLeft, .position = {100, 300}}, "buyBtn", "cancel"},
+    {Buy, {.color = Brown, .width = TextWidth, .anchor = TopLeft, .position = {100, 300}}, "buyBtn", "cancel"},
     {Unlock, brownText(325), "confirm", "cancel"},
     {ClearSkills, centredLine(325), "confirm", "cancel", "cleanSkillTitle"},
     {ArtisanKey,
-     {.outline = Brown,
+     {.color = Brown,
       .width = TextWidth,
       .align = TextHAlignment::Center,
       .anchor = TopCentre,
