@@ -90,6 +90,41 @@ TEST(Totems, StandWithTheirCornerOnTheirPlaceBesideTheTower) {
     EXPECT_EQ(shaman->totems.size(), 3);
 }
 
+TEST(DruidTrees, ThrowThornsFromTheTargetsNextPointBackAlongItsWay) {
+    constexpr int ThornDamage = 77;
+    const struct {
+        int pathIndex;
+        std::vector<int> wayPoints; ///< where the thorns come up, in the order of the woken trees
+    } cases[] = {{0, {1, 0}}, {5, {6, 5, 4, 3}}};
+    for (const auto& [pathIndex, wayPoints] : cases) {
+        TestBattle battle;
+        battle.forgetProps();
+        battle.placeTower(unit::Druid, {6, 4}); // wakes the four trees of the map
+        battle.wait(0.4);
+        VU5UnitLayer* thrower = battle->ownSide->treeUnit;
+        ASSERT_TRUE(thrower);
+        thrower->thornDamage = ThornDamage;
+        thrower->stunned = true; // throws only when told here
+        VU5UnitLayer* target = battle.spawnMonster(unit::Cateran);
+        target->pathIndex = pathIndex;
+
+        battle->fireTreeThorn(thrower, target);
+        RefList<VU5Ball> thorns; // each thorn lasts a moment, so they are gathered as they come up
+        for (int step = 0; step < 30; ++step) {
+            battle.wait(0.05);
+            for (VU5Ball* ball : battle->balls) {
+                if (ball->ballType == ballKind::TreeThorn)
+                    thorns.addOnce(ball);
+            }
+        }
+        ASSERT_EQ(thorns.size(), wayPoints.size()) << pathIndex;
+        for (size_t index = 0; index < wayPoints.size(); ++index) {
+            EXPECT_EQ(thorns[index]->image->getPosition(), target->path[wayPoints[index]] + Point(0, 10)) << index;
+            EXPECT_EQ(thorns[index]->damage, ThornDamage);
+        }
+    }
+}
+
 TEST(BurningEarth, SharesItsDamageAmongTheTowersOnIt) {
     TestBattle battle;
     battle.placeTower(unit::Archer, {1, 1});
