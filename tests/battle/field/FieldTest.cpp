@@ -48,6 +48,9 @@ TEST(BattleSide, TheFrontLineIsHeldByRealUnitsAndAfterImages) {
     VU5UnitLayer* rear = stand(7);
     VU5UnitLayer* front = stand(6);
     stand(4)->phantom = true;
+    stand(3)->exhausted = true;
+    side.changeFieldTo(battle.standMonster(unit::TreeBaby, battle.cell({2, 3}).getUnitPosition()), nullptr,
+                       &battle.cell({2, 3}));
     EXPECT_EQ(side.getLeftUnit(), front);
     EXPECT_EQ(side.getRightUnit(), rear);
     EXPECT_EQ(side.getLeftFrontLine(), 6);
