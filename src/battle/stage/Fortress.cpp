@@ -25,7 +25,9 @@ void hangDoors(VU5BattleLayer& battle, float apart) {
     battle.ironDoorSprite = addMirrored(battle, "door.png", {1410 + apart, Sill}, order, {1, 0});
 }
 
-void seatGunners(VU5BattleLayer& battle, int power) {
+/// At the first opening they sit fixed over their seats; those who come back while the door is shut are drawn by
+/// where they stand.
+void seatGunners(VU5BattleLayer& battle, int power, bool returning = false) {
     const int seatOrder = battle.ironDoorNode->getLocalZOrder() + 5;
     battle.ironDoorParts.clear();
     for (const float x : {305.f, 500.f, 805.f, 1005.f}) {
@@ -33,12 +35,13 @@ void seatGunners(VU5BattleLayer& battle, int power) {
         VU5UnitLayer* gunner = makeMonster(unit::Gunner, power / 10);
         gunner->idleAnimate();
         gunner->setPosition(place);
-        battle.enlist(gunner, seatOrder + 1);
-        gunner->stunned = gunner->fixedZOrder = gunner->concealed = true;
+        battle.enlist(gunner, returning ? VU5BattleLayer::calZorder(place) : seatOrder + 1);
+        gunner->stunned = gunner->concealed = true;
+        gunner->fixedZOrder = !returning;
         gunner->bossPower = power;
         gunner->dropsJobStone = battle.stageEndless && battle.ironDoorParts.empty();
         gunner->gunnerSeat = battle.addMapSprite("seat.png", place + Point{0, -40}, seatOrder);
-        gunner->gunnerWheel = battle.addMapSprite("wheel.png", place + Point{0, 5}, seatOrder + 2);
+        gunner->gunnerWheel = battle.addMapSprite("wheel.png", place + Point{0, 5}, seatOrder + (returning ? 1 : 2));
         battle.ironDoorParts.add(gunner);
     }
 }
@@ -122,7 +125,7 @@ void VU5BattleLayer::ironDoorAnimate(int power) {
     const float wait = stageEndless ? 0 : 4;
     openDoors(*this, wait, OpeningSeconds);
     rumble(*this, wait, OpeningSeconds);
-    showStageCaption(allText(DoorOpensText));
+    showCaption(allText(DoorOpensText), {}, captionPlace(*mapNode));
     if (stageEndless) {
         ironDoorFlag = false;
         return;
@@ -140,7 +143,7 @@ void VU5BattleLayer::ironDoorAnimateAgain(int power) {
     ironDoorSprite->runAction(act::moveBy(scaled(1), {-DoorWay, 0}));
     after(scaled(3), [this, power] {
         retireGunners(*this);
-        seatGunners(*this, power);
+        seatGunners(*this, power, true);
     });
     openDoors(*this, scaled(3), scaled(4));
     rumble(*this, 4, scaled(4));
