@@ -83,6 +83,17 @@ std::vector<Stage> bossStages() {
 /// The last stage of a chapter holds its boss; the one of the werewolves is the game of masks.
 INSTANTIATE_TEST_SUITE_P(EveryBoss, StrongPlayer, testing::ValuesIn(bossStages()), stageName);
 
+/// A new account's units, its gold and what it earns are enough for the first stages of the campaign.
+class FairPlayer : public testing::TestWithParam<int> {};
+
+TEST_P(FairPlayer, WinsAnEarlyStage) {
+    const rapidjson::Document line = parseLine(playStage(0, 0, GetParam(), "--player fair"));
+    ASSERT_TRUE(line.IsObject());
+    EXPECT_STREQ(line["result"].GetString(), "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSix, FairPlayer, testing::Range(0, 6));
+
 TEST(SimBattle, WorldBossesAndEndlessWavesComeToTheirResults) {
     for (int boss = 1; boss <= 3; ++boss) {
         const rapidjson::Document fight = parseLine(runSim(fmt::format("battle --world-boss {}", boss)));

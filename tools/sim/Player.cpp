@@ -14,6 +14,7 @@
 #include "model/skill/VU5Skill.h"
 #include "model/unit/VU5UnitModel.h"
 #include "model/unit/VU5Upgrade.h"
+#include "tables/maps/VU5Map.h"
 #include "tables/waves/VU5Group.h"
 #include "tables/waves/VU5Wave.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
@@ -53,7 +54,8 @@ bool sends(const VU5BattleLayer& battle, const std::function<bool(int)>& wanted)
     });
 }
 
-/// Gold armour takes a charge from every hit, and many from the hammers of those who break armour.
+/// Gold armour takes a charge from every hit, and many from the hammers of those who break armour; helmets and shields
+/// break only under their hammers.
 const std::vector<int> armourBreakers = {unit::Dwarf, unit::Hammerman, unit::DwarfCreater};
 
 bool sendsGoldArmour(const VU5BattleLayer& battle) {
@@ -62,11 +64,16 @@ bool sendsGoldArmour(const VU5BattleLayer& battle) {
     });
 }
 
+bool sendsHardArmour(const VU5BattleLayer& battle) {
+    return sendsGoldArmour(battle) ||
+           sends(battle, [](int type) { return isOneOf(type, unit::SkeletonHelmeted, unit::SkeletonShielded); });
+}
+
 /// The towers that the cell's tower is to grow into, if any.
 const std::vector<int>* wantedLine(const VU5BattleLayer& battle, const VU5Field* cell) {
     if (standsByBonfire(battle, cell))
         return &fireTowers;
-    return sendsGoldArmour(battle) ? &armourBreakers : nullptr;
+    return sendsHardArmour(battle) ? &armourBreakers : nullptr;
 }
 
 /// Monsters that sneak are seen only in the light of seers, so a stage that sends them wants some, spread over the map.
@@ -89,6 +96,16 @@ bool litBySeer(const VU5BattleLayer& battle, const VU5Field* cell) {
         return seer->isType(unit::Sage, unit::Seer) &&
                seer->getUnitCenter().distance(cell->getCenter()) <= seer->getAttackRange();
     });
+}
+
+/// How many of the enemy paths pass beside the cell.
+int pathsBeside(const VU5BattleLayer& battle, const VU5Field* cell) {
+    int paths = 0;
+    for (int index = 0; index < VU5Map::PathCount; ++index)
+        paths += std::ranges::any_of(battle.map->pathAt(index), [&](GridPos place) {
+            return std::abs(place.col - cell->col) <= 1 && std::abs(place.row - cell->row) <= 1;
+        });
+    return paths;
 }
 
 int roadCellsAround(const VU5BattleLayer& battle, const VU5Field* cell) {
@@ -132,6 +149,10 @@ void Player::act(VU5BattleLayer& battle) {
     if (strength != Strength::None) {
         matchMasks(battle);
         blowFog(battle);
+        // A player who counts its gold raises the towers it has before it spreads over more cells.
+        constexpr int FirstTowers = 6;
+        if (strength == Strength::Fair && built >= FirstTowers)
+            improve(battle);
         build(battle);
         improve(battle);
         markObstacle(battle);
@@ -243,8 +264,14 @@ void Player::build(VU5BattleLayer& battle, int most) {
     FieldList free = battle.fields.filter([](const VU5Field* cell) {
         return cell->canBuild && !cell->hasTower && !cell->isTapped && !cell->isShieldSlot && !cell->isInFog();
     });
-    free.sort(
-        [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
+    // Against sneaking monsters the towers stand where a seer's light finds them, and the first seer where most paths
+    // pass.
+    const bool sneakers = sendsSneakers(battle);
+    const auto worth = [&](const VU5Field* cell) {
+        return std::tuple{sneakers && litBySeer(battle, cell), sneakers ? pathsBeside(battle, cell) : 0,
+                          roadCellsAround(battle, cell)};
+    };
+    free.sort([&](const VU5Field* a, const VU5Field* b) { return worth(a) > worth(b); });
     // A hero counts as built only once its building is over, so one is hired at a time.
     bool hired = false;
     for (VU5Field* cell : free) {
@@ -257,7 +284,7 @@ void Player::build(VU5BattleLayer& battle, int most) {
         const bool saving = strength != Strength::Strong && built > 0 && sendsSneakers(battle) && seersOf(battle) == 0;
         if (most <= 0 || saving)
             return;
-        const bool seerFirst = built == 0 && sendsSneakers(battle);
+        const bool seerFirst = built == 0 && sneakers;
         // Against gold armour, two of three towers are to become armour breakers.
         const bool breakerWanted = strength == Strength::Strong && sendsGoldArmour(battle) && built % 3 != 2;
         const int type = standsByBonfire(battle, cell) ? unit::Mage
