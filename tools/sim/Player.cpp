@@ -35,10 +35,12 @@ bool standsByBonfire(const VU5BattleLayer& battle, const VU5Field* cell) {
     return battle.heaterUnit && battle.heaterUnit->getUnitCenter().distance(cell->getCenter()) <= BonfireReach;
 }
 
+/// The pirate's list of upgrades holds the pirate itself.
 bool leadsTo(int type, const std::vector<int>& goals) {
     if (std::ranges::find(goals, type) != goals.end())
         return true;
-    return std::ranges::any_of(VU5Upgrade::getUpgradeList(type), [&](int next) { return leadsTo(next, goals); });
+    return std::ranges::any_of(VU5Upgrade::getUpgradeList(type),
+                               [&](int next) { return next != type && leadsTo(next, goals); });
 }
 
 /// True when a wave of the stage names a monster of such a type, as its own, among those it mixes, or as its first,
