@@ -323,7 +323,7 @@ void hatchForQueen(VU5BattleLayer& battle, VU5UnitLayer* queen) {
 } // namespace
 
 void VU5BattleLayer::createMonsterOnce(VU5Wave* wave) {
-    if (mode == battleMode::Endless && getMapId() == mapIds::EndlessDefault && !map->path2.empty())
+    if (mode == battleMode::Endless && mapId == mapIds::EndlessDefault && !map->path2.empty())
         return createMonster(wave, getWave() % 2 == 1 ? 0 : 1);
     createMonster(wave, 0);
     if (isLesson(*this, 1) || wave->isNoMorePath())

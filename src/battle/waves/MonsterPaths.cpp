@@ -181,7 +181,7 @@ void VU5BattleLayer::disField(VU5UnitLayer* unit) {
 }
 
 GridPath VU5BattleLayer::getFishYellowPaths() const {
-    switch (getMapId()) {
+    switch (mapId) {
     case 22: return {{9, 0}, {10, 0}, {10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {11, 5}, {12, 5}};
     case 26: return {{4, 3}, {5, 3}, {5, 2}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}};
     case 28:

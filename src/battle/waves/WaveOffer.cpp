@@ -43,7 +43,7 @@ VU5WaveTag* placeTag(VU5BattleLayer& battle, Point position) {
 
 VU5WaveTag* placeMainTag(VU5BattleLayer& battle, const VU5Wave& wave) {
     const bool alternates =
-        battle.mode == battleMode::Endless && battle.getMapId() == mapIds::EndlessDefault && !battle.map->path2.empty();
+        battle.mode == battleMode::Endless && battle.mapId == mapIds::EndlessDefault && !battle.map->path2.empty();
     VU5WaveTag* tag = placeTag(battle, battle.getWaveTagLoaction(alternates ? battle.getWave() % 2 : 0));
     tag->setVisible(!battle.waveManager->callNextWave);
     tag->tickMax = static_cast<int>(wave.timer * 10);
@@ -77,7 +77,7 @@ void placeSecondPathLessonTag(VU5BattleLayer& battle, VU5WaveTag& main) {
 }
 
 void placeFurtherTags(VU5BattleLayer& battle, const VU5Wave& wave, VU5WaveTag& main) {
-    const int mapId = battle.getMapId();
+    const int mapId = battle.mapId;
     if (mapId == SecondLessonMap && battle.isTeachBattle) {
         placeSecondPathLessonTag(battle, main);
     } else if (isOneOf(mapId, 13, 35, SecondLessonMap, 75, 77, 79, 88, 92, 116)) {
@@ -158,7 +158,7 @@ void VU5BattleLayer::waveTagThread() {
 
 int VU5BattleLayer::getEndlessModelType(int round) {
     const bool late = round >= 50;
-    switch (getMapId()) {
+    switch (mapId) {
     case 1: return 1;
     case 12:
     case 15:

@@ -1,7 +1,9 @@
 #include "battle/waves/VU5WaveManager.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "support/TestBattle.h"
+#include "model/player/VU5PlayerInfo.h"
 #include "tables/maps/VU5Map.h"
+#include "tables/waves/VU5MonsterData.h"
 #include "tables/waves/VU5Wave.h"
 
 namespace {
@@ -233,5 +235,39 @@ TEST(AncientTree, FallsWhenAnAreaTakesItsLastHitPoints) {
         tree->hp = 0; // as a blast or a poison leaves it, with no projectile to follow
         battle.wait(1.5);
         EXPECT_TRUE(!tree || tree->isDead()) << "endless " << endless;
+    }
+}
+
+TEST(EndlessWaves, TakeTheTwoPathsOfTheEndlessMapInTurn) {
+    TestBattle battle{{.mode = battleMode::Endless, .chapter = -1}};
+    ASSERT_EQ(battle->mapId, mapIds::EndlessDefault);
+    ASSERT_FALSE(battle->map->path2.empty());
+    battle.forgetProps();
+    for (const auto& [wave, entrance] : {std::pair{1, &VU5Map::path}, {2, &VU5Map::path2}, {3, &VU5Map::path}}) {
+        battle->setWave(wave);
+        auto* copy = make<VU5Wave>();
+        copy->monsterType = unit::Cateran;
+        copy->count = copy->remaining = 1;
+        battle->createMonsterOnce(copy);
+        ASSERT_EQ(battle->enemySide->units.size(), wave) << "one monster a spawn";
+        const Point at = battle->enemySide->units.back()->getPosition();
+        const auto distanceTo = [&](const GridPath VU5Map::*path) {
+            const GridPos entrance = (battle->map->*path).front();
+            return at.distance({entrance.col * 100 + 50.f, entrance.row * 100 + 50.f});
+        };
+        const auto other = entrance == &VU5Map::path ? &VU5Map::path2 : &VU5Map::path;
+        EXPECT_LT(distanceTo(entrance), distanceTo(other)) << wave;
+    }
+}
+
+TEST(EndlessWaves, DrawTheirMonstersFromTheMixOfTheirMap) {
+    const struct {
+        int mapIndex, round, model;
+    } cases[] = {{1, 0, 1}, {3, 49, 7}, {3, 50, 8}, {4, 0, 14}, {0, 0, 4}};
+    for (const auto& [mapIndex, round, model] : cases) {
+        TestBattle battle{{.mode = battleMode::Endless, .chapter = -1, .prepare = [mapIndex] {
+                               playerInfo().endlessMap = mapIndex;
+                           }}};
+        EXPECT_EQ(VU5MonsterData::getEndlessWave(round)->modelType, model) << "map " << battle->mapId;
     }
 }
