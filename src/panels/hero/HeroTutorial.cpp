@@ -143,7 +143,8 @@ void VU5HeroPanel::pointAt(Node* target, const std::string& text, int bubblePosi
 
 void VU5HeroPanel::pointAtClose(const std::string& text) {
     Node* close = card.node("closeBtn");
-    guide().showGuideTipTalk(text, guide().placeOf(close) - Point{170, 80}, this, guidePosition::Left);
+    // Over the figure, between the unit's name and its stats.
+    guide().showGuideTipTalk(text, guide().placeOf(close) - Point{152, 80}, this, guidePosition::Left);
     guide().pointAt(close, guidePosition::Left);
 }
 
