@@ -1,0 +1,139 @@
+#include "support/TestBattle.h"
+
+#include "battle/hud/VU5CardLayer.h"
+#include "battle/stage/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int cellsUnderCloud(const VU5BattleLayer& battle) {
+    int count = 0;
+    for (const VU5Field* cell : battle.fields)
+        count += cell->isUnderCloud;
+    return count;
+}
+
+TEST(Clouds, CoverTheBlockAroundTheirCellOrMoreForAGiftedBard) {
+    const struct {
+        int talents;
+        GridPos centre;
+        int covered;
+    } cases[] = {
+        {5, {4, 3}, 9},
+        {6, {4, 3}, 21},
+        {5, {0, 0}, 4},
+        {6, {0, 0}, 8},
+    };
+    for (const auto& [talents, centre, covered] : cases) {
+        SCOPED_TRACE(::testing::Message() << talents << " at " << centre.col << "," << centre.row);
+        TestBattle battle{{.towerLevel = talents + 1}};
+        VU5UnitLayer* bard = battle.placeTower(unit::Bard, {8, 4});
+        for (VU5Field* cell : battle->fields)
+            cell->isUnderCloud = false;
+        battle->unCloud(battle->ownSide->cloudField, bard);
+        battle->setCloud(&battle.cell(centre), bard);
+        EXPECT_EQ(cellsUnderCloud(*battle), covered);
+    }
+}
+
+TEST(Clouds, DriftToTheTappedCellAndLeaveTheOldOneClear) {
+    TestBattle battle{{.towerLevel = 7}};
+    VU5UnitLayer* bard = battle.placeTower(unit::Bard, {2, 2});
+    battle->unCloud(battle->ownSide->cloudField, bard);
+    battle->setCloud(&battle.cell({2, 2}), bard);
+    battle->moveCloud(&battle.cell({2, 2}), &battle.cell({6, 3}), bard);
+    EXPECT_TRUE(battle->ownSide->cloudDrifting);
+    EXPECT_EQ(battle->ownSide->cloudField, &battle.cell({2, 2}));
+    EXPECT_EQ(cellsUnderCloud(*battle), 0);
+    battle.wait(2);
+    EXPECT_FALSE(battle->ownSide->cloudDrifting);
+    EXPECT_EQ(battle->ownSide->cloudField, &battle.cell({6, 3}));
+    EXPECT_EQ(cellsUnderCloud(*battle), 21);
+    EXPECT_TRUE(battle.cell({4, 3}).isUnderCloud);
+    EXPECT_FALSE(battle.cell({2, 2}).isUnderCloud);
+}
+
+TEST(Brambles, GrowStrongerWithDifficultyAndInTheEndlessRun) {
+    const struct {
+        bool endless;
+        int difficulty, kind, power;
+    } cases[] = {
+        {false, difficulties::Normal, 1, 250},
+        {false, difficulties::Hell, 3, 7500},
+        {true, difficulties::Elite, 2, 4000},
+        {true, difficulties::Hell, 4, 400000},
+    };
+    for (const auto& [endless, difficulty, kind, power] : cases) {
+        SCOPED_TRACE(kind);
+        TestBattle battle;
+        battle->stageEndless = endless;
+        battle->difficulty = difficulty;
+        VU5Field& cell = battle.cell({3, 3});
+        cell.addBramble(kind, &*battle);
+        ASSERT_TRUE(cell.placedUnit);
+        EXPECT_EQ(cell.placedUnit->power, power);
+        EXPECT_FALSE(cell.canBuild);
+        EXPECT_EQ(battle->brambles.contains(cell.placedUnit), kind != 4);
+    }
+}
+
+TEST(Brambles, LeaveTheAltarAndTheCornerFree) {
+    TestBattle battle{{.chapter = 2, .stage = 5}};
+    for (const GridPos kept : {GridPos{0, 0}, {5, 2}, {6, 2}, {5, 3}, {6, 3}})
+        EXPECT_FALSE(battle->brambles.contains(battle.cell(kept).placedUnit)) << kept.col << "," << kept.row;
+    EXPECT_EQ(battle.cell({2, 1}).placedUnit->hiddenTower, unit::Warlock);
+    EXPECT_EQ(battle.cell({8, 3}).placedUnit->killGold, 300);
+}
+
+struct ColdCase {
+    int degrees;
+    bool iceWorld, bites, freezes;
+};
+
+TEST(Cold, FreezesBelowZeroAndBitesBelowMinusFifteen) {
+    const ColdCase cases[] = {
+        {0, false, false, false},
+        {-15, false, false, true},
+        {-16, true, true, true},
+    };
+    for (const auto& [degrees, iceWorld, bites, freezes] : cases) {
+        SCOPED_TRACE(degrees);
+        TestBattle battle{{.chapter = chapters::Frost, .stage = 3}};
+        VU5UnitLayer* archer = battle.placeTower(unit::Archer, {3, 3});
+        battle->setTemperature(degrees);
+        battle->temperatureTime2 = 150;
+        battle->temperatureTime3 = 50;
+        const int hp = battle->getHP();
+        battle->temperatureThread();
+        EXPECT_EQ(battle->northChapter, iceWorld);
+        EXPECT_EQ(hp - battle->getHP(), bites ? 1 : 0);
+        EXPECT_EQ(archer->frostCount, freezes ? 1 : 0);
+        EXPECT_EQ(battle->controlPanel->temperatureText->getString(), fmt::format("{}°C", degrees));
+    }
+}
+
+TEST(Cold, SinksOneDegreeEveryTwentyOneRunsDownToTheFloor) {
+    TestBattle battle{{.chapter = chapters::Frost, .stage = 3}};
+    battle.placeTower(unit::Archer, {3, 3});
+    battle->setTemperature(-39);
+    for (int run = 0; run < 21; ++run)
+        battle->temperatureThread();
+    EXPECT_EQ(battle->getTemperature(), -40);
+    for (int run = 0; run < 42; ++run)
+        battle->temperatureThread();
+    EXPECT_EQ(battle->getTemperature(), -40);
+}
+
+TEST(Cold, GivesItsSecretOnlyOnTheStoryStage) {
+    for (const int mode : {battleMode::Story, battleMode::Endless}) {
+        SCOPED_TRACE(mode);
+        TestBattle battle{{.mode = mode, .chapter = chapters::Frost, .stage = chapters::LastStage}};
+        battle.placeTower(unit::Archer, {3, 3});
+        battle->setTemperature(-20);
+        battle->temperatureThread();
+        EXPECT_EQ(battle->currentSecretIndex == 40, mode == battleMode::Story);
+    }
+}
+
+} // namespace
