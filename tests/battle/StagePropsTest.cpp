@@ -137,3 +137,89 @@ TEST(Cold, GivesItsSecretOnlyOnTheStoryStage) {
 }
 
 } // namespace
+
+namespace {
+
+VU5UnitLayer* frostGoddess(const TestBattle& battle) {
+    for (VU5UnitLayer* unit : battle->enemySide->units)
+        if (unit->isType(unit::FrostGoddess))
+            return unit;
+    return nullptr;
+}
+
+TEST(FrostGoddess, StandsShieldedWithHitPointsByDifficulty) {
+    const struct {
+        int mode, difficulty, hp;
+    } cases[] = {
+        {battleMode::Story, difficulties::Normal, 2'000'000},
+        {battleMode::Story, difficulties::Elite, 8'000'000},
+        {battleMode::Story, difficulties::Hell, 10'000'000},
+        {battleMode::Endless, difficulties::Normal, 8'000'000},
+    };
+    for (const auto& [mode, difficulty, hp] : cases) {
+        SCOPED_TRACE(::testing::Message() << mode << "/" << difficulty);
+        TestBattle battle{{.mode = mode, .chapter = chapters::Frost, .stage = chapters::LastStage, .difficulty = difficulty}};
+        VU5UnitLayer* goddess = frostGoddess(battle);
+        ASSERT_TRUE(goddess);
+        EXPECT_EQ(goddess->getCurrentField(), &battle.cell({6, 2}));
+        EXPECT_EQ(goddess->hp, hp);
+        EXPECT_TRUE(goddess->isBoss && goddess->invulnerable && goddess->useFirmHp);
+        ASSERT_TRUE(goddess->goddessGlow);
+        EXPECT_TRUE(goddess->goddessGlow->isVisible());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Landmarks, PlaceChargingKnightsInColumnsOfFour) {
+    const struct {
+        int knight;
+        Point start;
+    } cases[] = {{0, {-70, 20}}, {3, {-120, -50}}, {4, {-190, 20}}, {7, {-240, -50}}, {9, {-310, -20}}};
+    for (const auto& [knight, start] : cases)
+        EXPECT_EQ(VU5BattleLayer::getChargeStartPoint(knight), start) << knight;
+}
+
+TEST(Landmarks, EvolveSeaMonstersStepByStep) {
+    const struct {
+        int from, to;
+    } cases[] = {{unit::Fishman, unit::Sepia},   {unit::Sepia, unit::Turtle},   {unit::Turtle, unit::FishmanBig},
+                 {unit::FishmanYellow, unit::Naga}, {unit::CrabYellow, unit::Medusa}, {unit::Medusa, unit::Medusa}};
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(VU5BattleLayer::getEvolveType(from), to) << from;
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_TRUE(isBetween(VU5BattleLayer::getEvolveType(unit::Naga), unit::CrabRed, unit::CrabYellow));
+}
+
+TEST(Landmarks, RingTheMermaidsMapClockwiseFromTheBottomLeft) {
+    const GridPath border = VU5BattleLayer::getMermaidHomeErrorPath();
+    ASSERT_EQ(border.size(), 30u);
+    const struct {
+        int index;
+        GridPos cell;
+    } cases[] = {{0, {0, 0}}, {5, {0, 5}}, {6, {1, 5}}, {15, {10, 5}}, {16, {10, 4}}, {20, {10, 0}}, {29, {1, 0}}};
+    for (const auto& [index, cell] : cases)
+        EXPECT_EQ(border[index], cell) << index;
+}
+
+TEST(Landmarks, DealMaskDancersInPairsAndDealAgainWhenAllAreGone) {
+    TestBattle battle{{.chapter = chapters::Wolves, .stage = chapters::LastStage}};
+    const auto dealt = [&] {
+        std::map<int, int> masks;
+        for (VU5UnitLayer* dancer : battle->ownSide->maskDancers)
+            ++masks[dancer->maskType];
+        return masks;
+    };
+    for (int deal = 0; deal < 2; ++deal) {
+        ASSERT_EQ(battle->ownSide->maskDancers.size(), 14u);
+        for (const auto& [mask, count] : dealt())
+            EXPECT_EQ(count % 2, 0) << mask;
+        for (VU5UnitLayer* dancer : battle->ownSide->maskDancers)
+            battle->unBuildTower(dancer);
+        battle.wait(1.1);
+    }
+}
+
+} // namespace

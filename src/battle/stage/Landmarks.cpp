@@ -156,7 +156,7 @@ void VU5BattleLayer::createFrostGoddess() {
                         : difficulty == difficulties::Hell ? 10'000'000
                                                            : 8'000'000);
     goddess->reset();
-    if (goddess->goddessMagic)
-        goddess->goddessMagic->setVisible(true);
+    if (goddess->goddessGlow)
+        goddess->goddessGlow->setVisible(true);
     giveBossBar(*this, goddess, goddess->model.name);
 }
