@@ -34,7 +34,7 @@ play_campaign() {
     local lines="$1/campaign.jsonl" progress="$1/campaign.log" difficulty
     echo "Playing the campaign; progress in $progress" >&2
     if ! "$1/bin/vastmach-sim" campaign --player strong --jobs "$(nproc)" >"$lines" 2>"$progress"; then
-        grep -E 'CRASHED|FAILED' "$progress" >&2
+        grep -E 'CRASHED|FAILED' "$progress" >&2 || tail -n 5 "$progress" >&2
         return 1
     fi
     for difficulty in 0 1 2; do
