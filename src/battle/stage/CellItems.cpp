@@ -117,9 +117,11 @@ void feedFurnace(VU5Field& cell, VU5UnitLayer& furnace) {
     }
     cell.burnTicks = static_cast<int>(furnace.furnaceBurnDuration);
     cell.schedule(&VU5Field::burnThread, 0.1f);
-    if (furnace.craftsman && furnace.craftsman->hasGift(unit::DwarfCreater, 1))
+    // Only a gifted smith's furnace glows on after a burn and rests before the next.
+    if (furnace.craftsman && furnace.craftsman->hasGift(unit::DwarfCreater, 1)) {
         furnace.furnaceBurnTime = furnace.furnaceBurnDuration;
-    furnace.furnaceCooldown = furnace.furnaceInterval;
+        furnace.furnaceCooldown = furnace.furnaceInterval;
+    }
 }
 
 } // namespace

@@ -111,3 +111,29 @@ TEST(Tide, AdvancesUpTheRoadUntilAllOfItIsWater) {
     EXPECT_EQ(battle->getTideGrids().front()->getGridPos(), road.back());
     EXPECT_TRUE(battle->ownSide->waterFlag);
 }
+
+TEST(Furnace, BurnsTheFirstEnemyOnItsCellThatIsNoBossAndOpensReadyForTheNext) {
+    TestBattle battle;
+    battle.forgetProps();
+    VU5UnitLayer* furnace = battle.placeTower(unit::Furnace, {3, 3});
+    furnace->furnaceBurnDuration = 20;
+    furnace->furnaceBurnRate = 0.5f;
+    furnace->furnaceInterval = 50;
+    battle.cell({3, 3}).schedule(&VU5Field::eventThread, 0.1f);
+
+    const Point door = battle.cell({3, 3}).getUnitPosition();
+    const Strong<VU5UnitLayer> boss = battle.standMonster(unit::Cateran, door);
+    boss->isBoss = true;
+    const Strong<VU5UnitLayer> fuel = battle.standMonster(unit::Cateran, door);
+    battle.wait(0.25);
+    EXPECT_EQ(furnace->furnaceVictim.get(), fuel.get());
+    EXPECT_TRUE(battle.cell({3, 3}).isBurning);
+
+    const float full = fuel->hp;
+    battle.wait(2.1);
+    EXPECT_FALSE(battle.cell({3, 3}).isBurning);
+    EXPECT_FALSE(furnace->furnaceVictim);
+    EXPECT_NEAR(fuel->hp, full - fuel->getHpMax() / 2, 1);
+    EXPECT_FALSE(furnace->furnaceVictims.contains(boss.get()));
+    EXPECT_TRUE(furnace->isFurnaceReadyToBurn()) << "only a gifted smith's furnace rests";
+}
