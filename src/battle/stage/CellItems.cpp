@@ -77,7 +77,7 @@ void giveEyes(VU5Field& cell) {
 template <class Test>
 VU5UnitLayer* enemyOn(const VU5Field& cell, Test test) {
     return currentBattle()->enemySide->units.findIf([&](VU5UnitLayer* enemy) {
-        return !enemy->removed && test(*enemy) && (cell.isInField(enemy) || enemy->currentField == &cell);
+        return !enemy->removed && test(*enemy) && (cell.isInField(enemy) || enemy->moveTargetField == &cell);
     });
 }
 

@@ -137,3 +137,23 @@ TEST(Furnace, BurnsTheFirstEnemyOnItsCellThatIsNoBossAndOpensReadyForTheNext) {
     EXPECT_FALSE(furnace->furnaceVictims.contains(boss.get()));
     EXPECT_TRUE(furnace->isFurnaceReadyToBurn()) << "only a gifted smith's furnace rests";
 }
+
+TEST(Temple, TakesOneHumanAtATimeOnItsCellOrOnHisWayThere) {
+    TestBattle battle{{.stage = 9}};
+    battle.forgetProps();
+    VU5Field& temple = battle.cell({6, 3});
+    ASSERT_EQ(temple.itemType, cellItem::Temple);
+    const Strong<VU5UnitLayer> walker = battle.standMonster(unit::Cateran, battle.cell({1, 1}).getUnitPosition());
+    ASSERT_TRUE(walker->isHumanShape());
+    walker->moveTargetField = &temple;
+    const Strong<VU5UnitLayer> second = battle.standMonster(unit::Cateran, temple.getUnitPosition());
+    battle.wait(0.15);
+    EXPECT_TRUE(walker->removed && walker->noDeathEffect);
+    EXPECT_FALSE(second->removed) << "one at a time";
+    EXPECT_TRUE(temple.isRecovering);
+
+    // About 18 s later the first comes out on our side, and the temple takes the next.
+    battle.wait(18.2);
+    EXPECT_EQ(battle->fields.countIf([](const VU5Field* cell) { return cell->isRebornCell; }), 1);
+    EXPECT_TRUE(second->removed);
+}
