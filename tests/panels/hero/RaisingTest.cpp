@@ -1,4 +1,5 @@
 #include "app/ids/BattleIds.h"
+#include "desktop/script/Screen.h"
 #include "framework/ShowWindowNotificationData.h"
 #include "model/item/VU5ItemInfo.h"
 #include "model/player/VU5BagInfo.h"
@@ -164,6 +165,28 @@ TEST(HeroPanel, TheTutorialRaisesTheFirstHero) {
     EXPECT_EQ(towerInfo().getTowerGrade(unit::LightBlade), 1);
     EXPECT_EQ(towerInfo().getTowerStruct(unit::LightBlade)->getTowerSkillLevel(2), 1);
     EXPECT_TRUE(game.run("expect hidden heroPanelBtn1"));
+}
+
+TEST(HeroPanel, TheTutorialsRemarksHideNeitherStatsNorBars) {
+    Trainer game{{{item::Gold, 500}, {item::FighterStuff, 2}, {item::RaptorFur, 1}, {item::TrainingBook, 1}},
+                 guideProgress::LeftMap};
+    const std::vector<std::string> kept = {"proper1/value", "proper2/value", "proper3/value", "proper4/value",
+                                           "proper5/value", "proper6/value", "stoneBarBack",  "describeBg"};
+    int remarks = 0;
+    for (int step = 0; step < 12 && guide().isSceenMaskShowing(); ++step) {
+        if (const Node* remark = desktop::screen::findByLook("teachBg.png")) {
+            ++remarks;
+            for (const std::string& name : kept) {
+                const Node* node = desktop::screen::findByName(name);
+                EXPECT_FALSE(node && remark->getWorldBoundingBox().intersects(node->getWorldBoundingBox()))
+                    << "step " << step << " covers " << name;
+            }
+        }
+        const Rect target = guide().getMaskedArea();
+        game.tap(target.origin + Point{target.size.width / 2, target.size.height / 2});
+        game.wait(1);
+    }
+    EXPECT_GE(remarks, 8);
 }
 
 TEST(DragonPanel, AnEggHatchesADragonAndAnotherFeedsIt) {
