@@ -2,6 +2,7 @@
 
 #include "app/VU5Global.h"
 #include "app/ids/BattleIds.h"
+#include "app/ids/IdTests.h"
 #include "app/ids/SceneTag.h"
 #include "desktop/Paths.h"
 #include "model/player/VU5ChapterInfo.h"
@@ -14,6 +15,15 @@
 #include <unistd.h>
 
 namespace {
+
+std::filesystem::path scenarios() {
+    return desktop::projectFolder() / "tests/scenarios";
+}
+
+SceneTag runningSceneTag() {
+    const Scene* scene = director().getRunningScene();
+    return scene ? SceneTag{scene->getTag()} : SceneTag{};
+}
 
 /// A stage result that the player was shown, and so the server had answered.
 struct Acknowledged {
@@ -64,7 +74,7 @@ constexpr const char* tutorialScripts[] = {"consent.txt",
     game.launch();
     AcknowledgedResults results{acknowledged};
     for (const char* script : tutorialScripts) {
-        game.run(fmt::format("include {}", (desktop::projectFolder() / "tests/scenarios" / script).string()));
+        game.run(fmt::format("include {}", (scenarios() / script).string()));
         results.note();
     }
     Monkey monkey{game, seed};
@@ -93,22 +103,28 @@ void killAndStartAgain(std::uint32_t seed, bool tell) {
 
     TestGame game{{.seed = seed, .dataFolder = dataFolder}};
     game.launch();
-    Monkey monkey{game, seed + 1};
-    const auto failure = monkey.play(1500);
-    ASSERT_FALSE(failure) << "seed " << seed << ": " << *failure << "\nafter the restart:\n" << monkey.script();
     const auto results = readAcknowledged(acknowledged);
     if (tell)
         fmt::print("kill {} after {} ms: {} results acknowledged\n", seed, killedAfter, results.size());
-    if (results.empty())
-        return;
-    EXPECT_TRUE(monkey.scenesSeen().contains(static_cast<int>(SceneTag::Camp)) ||
-                monkey.scenesSeen().contains(static_cast<int>(SceneTag::Battle)))
-        << "seed " << seed << ": a player with results never got into the game again";
-    game.withLedger([&](server::Ledger& ledger) {
-        for (const auto& [chapter, stage, score] : results)
-            EXPECT_GE(ledger.progress.score(difficulties::Normal, chapter, stage), score)
-                << "seed " << seed << ": the result of stage " << chapter << "-" << stage << " is lost";
-    });
+    // A player who has played gets into the game by the usual taps, and finds there every result shown before.
+    if (!results.empty()) {
+        ASSERT_TRUE(game.run(fmt::format("include {}", (scenarios() / "next-start.txt").string()))) << "seed " << seed;
+        const auto inGame = [] {
+            return isOneOf(runningSceneTag(), SceneTag::Camp, SceneTag::WorldMap, SceneTag::Battle);
+        };
+        for (int glance = 0; glance < 600 && !inGame(); ++glance)
+            game.wait(0.1);
+        EXPECT_TRUE(inGame()) << "seed " << seed << ": a player with results never got into the game again, scene "
+                              << int(runningSceneTag());
+        game.withLedger([&](server::Ledger& ledger) {
+            for (const auto& [chapter, stage, score] : results)
+                EXPECT_GE(ledger.progress.score(difficulties::Normal, chapter, stage), score)
+                    << "seed " << seed << ": the result of stage " << chapter << "-" << stage << " is lost";
+        });
+    }
+    Monkey monkey{game, seed + 1};
+    const auto failure = monkey.play(1500);
+    ASSERT_FALSE(failure) << "seed " << seed << ": " << *failure << "\nafter the restart:\n" << monkey.script();
 }
 
 } // namespace

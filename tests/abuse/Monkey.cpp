@@ -23,33 +23,55 @@ using namespace engine;
 
 namespace {
 
-/// Calls the function with every node of the running scene that is not hidden.
-void forEachVisible(const std::function<void(Node&)>& function) {
-    std::vector<Node*> pending{director().getRunningScene()};
-    while (!pending.empty()) {
-        Node* node = pending.back();
-        pending.pop_back();
-        if (!node || !node->isVisible())
-            continue;
-        function(*node);
-        for (Node* child : node->getChildren())
-            pending.push_back(child);
-    }
+/// The nodes of the running scene that are not hidden, from back to front as the driver sees them.
+void collectVisible(Node* node, std::vector<Node*>& nodes) {
+    if (!node || !node->isVisible())
+        return;
+    nodes.push_back(node);
+    for (Node* child : node->getChildren())
+        collectVisible(child, nodes);
 }
 
-/// The middles of the controls that a finger would reach there.
+std::vector<Node*> visibleNodes() {
+    std::vector<Node*> nodes;
+    collectVisible(director().getRunningScene(), nodes);
+    return nodes;
+}
+
+/// A control, or the ring of a battle cell, which hears touches of its own.
+bool hearsTouches(const Node& node) {
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget ? widget->isTouchEnabled() : dynamic_cast<const VU5Button*>(&node) != nullptr;
+}
+
+bool takesTouchAt(const Node& node, Point place) {
+    if (const auto* widget = dynamic_cast<const Widget*>(&node))
+        return widget->isReachableAt(place);
+    return node.isShown() && node.getWorldBoundingBox().contains(place);
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+/// The middles of the controls that a finger would reach there: nothing in front of them, such as a dialog that
+/// takes every touch, gets the touch first.
 std::vector<Point> touchablePlaces() {
+    std::vector<Node*> hearing = visibleNodes();
+    std::erase_if(hearing, [](const Node* node) { return !hearsTouches(*node); });
     std::vector<Point> places;
-    forEachVisible([&](Node& node) {
-        if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isTouchEnabled()) {
-            const Point middle = desktop::screen::middleOf(*widget);
-            if (widget->isReachableAt(middle))
-                places.push_back(middle);
-        }
-        // The ring of a battle cell hears touches of its own.
-        if (dynamic_cast<const VU5Button*>(&node) && node.isShown())
-            places.push_back(desktop::screen::middleOf(node));
-    });
+    for (auto control = hearing.begin(); control != hearing.end(); ++control) {
+        const Point middle = desktop::screen::middleOf(**control);
+        const auto takesItFirst = [&](const Node* front) {
+            return !isWithin(front, *control) && takesTouchAt(*front, middle);
+        };
+        const bool reached = dynamic_cast<const VU5Button*>(*control) || takesTouchAt(**control, middle);
+        if (reached && std::none_of(std::next(control), hearing.end(), takesItFirst))
+            places.push_back(middle);
+    }
     return places;
 }
 
@@ -164,6 +186,7 @@ Point Monkey::anywhere() {
 /// by themselves.
 std::string Monkey::lookOfScreen() const {
     std::string look = fmt::format("{}", runningSceneTag());
-    forEachVisible([&](const Node& node) { look += fmt::format("|{}:{}", node.getName(), node.visibleText()); });
+    for (const Node* node : visibleNodes())
+        look += fmt::format("|{}:{}", node->getName(), node->visibleText());
     return look;
 }
