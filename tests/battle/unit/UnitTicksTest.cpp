@@ -80,3 +80,61 @@ TEST_F(UnitTicks, ZealReachesOnlyFriendsInRange) {
     runTicks(zealot, DungeonTenth, 1);
     EXPECT_EQ(mate.getActionMax(), 120);
 }
+
+TEST_F(UnitTicks, AnImitatorCountsTwiceEachTickAndRetriesSoonerWithoutAModel) {
+    openBattle();
+    VU5UnitLayer& imitator = plain(tower(unit::Shadower));
+    imitator.hasImitate = true;
+    imitator.imitateInterval = 60;
+    runTicks(imitator, Tenth, 30);
+    EXPECT_FLOAT_EQ(imitator.imitateCount, 60);
+    runTicks(imitator, Tenth, 1);
+    EXPECT_FLOAT_EQ(imitator.imitateCount, 30);
+}
+
+TEST_F(UnitTicks, PiranhasBiteEveryEleventhTickForTheWholeOfTheirBites) {
+    openBattle();
+    VU5UnitLayer& wizard = plain(tower(unit::Wizard));
+    for (int fish = 0; fish < 3; ++fish)
+        wizard.piranhas.emplace_back(make<Sprite>());
+    battle->enemySide->piranhaValue = 4.5f;
+    runTicks(wizard, Tenth, 10);
+    EXPECT_EQ(wizard.hp, 1000);
+    runTicks(wizard, Tenth, 1);
+    EXPECT_EQ(wizard.hp, 987);
+}
+
+TEST_F(UnitTicks, AChainHoldsShorterWhileEitherEndIsDrawnAway) {
+    const struct {
+        float length;
+        bool taunted, charmed, holds;
+    } cases[] = {{140, false, false, true}, {149, false, false, true}, {150, false, false, false},
+                 {140, true, false, false}, {140, false, true, false}, {119, true, false, true}};
+    for (const auto& row : cases) {
+        openBattle();
+        VU5UnitLayer& lead = plain(monster(unit::SkeletonPrisoner));
+        VU5UnitLayer& partner = plain(monster(unit::SkeletonPrisoner));
+        lead.chained = partner.chained = lead.chainLead = true;
+        lead.chainPartner = &partner;
+        partner.chainPartner = &lead;
+        partner.setPosition({row.length, 0});
+        partner.taunted = row.taunted;
+        partner.charmed = row.charmed;
+        runTicks(lead, Tenth, 1);
+        EXPECT_EQ(lead.chained, row.holds) << row.length << row.taunted << row.charmed;
+        EXPECT_EQ(partner.chainPartner == &lead, row.holds);
+    }
+}
+
+TEST_F(UnitTicks, ABonfireWarmsTheStageByItsSizeUpToTheCeiling) {
+    openBattle();
+    VU5UnitLayer& bonfire = monster(unit::Bonfire);
+    bonfire.fireHeat = 70;
+    battle->heatCeiling = 10;
+    battle->setTemperature(7);
+    runTicks(bonfire, Tenth, 21);
+    EXPECT_EQ(battle->getTemperature(), 9);
+    runTicks(bonfire, Tenth, 21);
+    EXPECT_EQ(battle->getTemperature(), 10);
+    EXPECT_EQ(bonfire.fireHeat, 68);
+}
