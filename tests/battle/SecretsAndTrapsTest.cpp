@@ -1,7 +1,9 @@
 #include "support/TestBattle.h"
 
+#include "battle/input/Taps.h"
 #include "battle/stage/Stage.h"
 #include "battle/stage/VU5Gem.h"
+#include "battle/stage/VU5Opern.h"
 #include "battle/stage/VU5Trap.h"
 #include "tables/waves/VU5Group.h"
 #include "tables/waves/VU5Wave.h"
@@ -132,6 +134,28 @@ TEST(Secrets, TheClocksPayForOneTuneEvenAfterAWrongNote) {
     for (int note : {3, 1, 2, 1, 1, 2, 3, 3})
         battle->note(note);
     EXPECT_EQ(battle->currentSecretIndex, 1002);
+}
+
+TEST(Secrets, TheWellGivesItsGemOnTheFiftyFirstTap) {
+    TestBattle battle{{.chapter = chapters::Goblins, .stage = 0}};
+    Sprite* well = battle->secretItems.findIf([](const Sprite* marker) { return marker->getTag() == 1998; });
+    ASSERT_TRUE(well);
+    for (int tap = 1; tap <= 50; ++tap)
+        tapSecret(*battle, *well);
+    EXPECT_EQ(battle->currentSecretIndex, -1);
+    battle.wait(0.3);
+    EXPECT_FALSE(battle->mapNode->getChildByTag(1999)) << "the water has drained";
+    tapSecret(*battle, *well);
+    EXPECT_EQ(battle->currentSecretIndex, 8);
+}
+
+TEST(Secrets, EachNoteNarrowsTheTunesThatStillFit) {
+    TestBattle battle{{.chapter = chapters::Goblins, .stage = 6}};
+    for (int note : {1, 2, 2})
+        battle->note(note);
+    ASSERT_EQ(battle->matchingOperns.size(), 1);
+    EXPECT_EQ(battle->matchingOperns[0]->getSecretIndex(), 1002);
+    EXPECT_EQ(battle->opernIndex, 3);
 }
 
 } // namespace
