@@ -158,7 +158,8 @@ TEST(FrostGoddess, StandsShieldedWithHitPointsByDifficulty) {
     };
     for (const auto& [mode, difficulty, hp] : cases) {
         SCOPED_TRACE(::testing::Message() << mode << "/" << difficulty);
-        TestBattle battle{{.mode = mode, .chapter = chapters::Frost, .stage = chapters::LastStage, .difficulty = difficulty}};
+        TestBattle battle{
+            {.mode = mode, .chapter = chapters::Frost, .stage = chapters::LastStage, .difficulty = difficulty}};
         VU5UnitLayer* goddess = frostGoddess(battle);
         ASSERT_TRUE(goddess);
         EXPECT_EQ(goddess->getCurrentField(), &battle.cell({6, 2}));
@@ -185,7 +186,7 @@ TEST(Landmarks, PlaceChargingKnightsInColumnsOfFour) {
 TEST(Landmarks, EvolveSeaMonstersStepByStep) {
     const struct {
         int from, to;
-    } cases[] = {{unit::Fishman, unit::Sepia},   {unit::Sepia, unit::Turtle},   {unit::Turtle, unit::FishmanBig},
+    } cases[] = {{unit::Fishman, unit::Sepia},      {unit::Sepia, unit::Turtle},      {unit::Turtle, unit::FishmanBig},
                  {unit::FishmanYellow, unit::Naga}, {unit::CrabYellow, unit::Medusa}, {unit::Medusa, unit::Medusa}};
     for (const auto& [from, to] : cases)
         EXPECT_EQ(VU5BattleLayer::getEvolveType(from), to) << from;
@@ -220,6 +221,39 @@ TEST(Landmarks, DealMaskDancersInPairsAndDealAgainWhenAllAreGone) {
             battle->unBuildTower(dancer);
         battle.wait(1.1);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The columns that lie in the dark when the night is laid at this hour on a map 1300 wide.
+std::vector<int> darkColumns(TestBattle& battle, int hour) {
+    const std::int64_t now = wallClock().now();
+    wallClock().setUtcOffset(static_cast<int>(hour * 3600 - now % 86400));
+    battle->map->mapWidth = 1300;
+    for (VU5Field* cell : battle->fields)
+        cell->isNight = false;
+    battle->setNightMap();
+    std::vector<int> columns;
+    for (const VU5Field* cell : battle->fields)
+        if (cell->isNight && cell->row == 0)
+            columns.push_back(cell->col);
+    return columns;
+}
+
+TEST(Night, DrawsBackInTheMorningAndComesFromTheLeftAfterNoon) {
+    TestBattle battle{{.chapter = chapters::Goblins, .stage = 8}};
+    int columns = 0;
+    for (const VU5Field* cell : battle->fields)
+        columns += cell->row == 0;
+    ASSERT_GE(columns, 11);
+    std::vector<int> all(columns);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(darkColumns(battle, 9), std::vector<int>(all.begin() + 9, all.end()));
+    EXPECT_EQ(darkColumns(battle, 15), (std::vector{0, 1, 2}));
+    EXPECT_EQ(darkColumns(battle, 0), all);
+    EXPECT_EQ(darkColumns(battle, 12), std::vector<int>{});
 }
 
 } // namespace
