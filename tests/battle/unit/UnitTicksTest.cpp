@@ -8,6 +8,16 @@ constexpr auto Tenth = &VU5UnitLayer::logicThreadTen;
 constexpr auto DungeonTenth = &VU5UnitLayer::logicThreadTenForDungeon;
 constexpr auto Hundredth = &VU5UnitLayer::logicThreadHundred;
 
+/// A harm that counts ten ticks at speed 1 and strikes on the eleventh.
+void expectHarmOnEleventhTick(VU5UnitLayer& unit, void (VU5UnitLayer::*timer)(), int hpAfter) {
+    const int hpBefore = unit.hp;
+    for (int tick = 1; tick <= 10; ++tick)
+        (unit.*timer)();
+    EXPECT_EQ(unit.hp, hpBefore);
+    (unit.*timer)();
+    EXPECT_EQ(unit.hp, hpAfter);
+}
+
 } // namespace
 
 TEST_F(UnitTicks, TimesRunAtTheGameSpeedAndStandWhileTheBattleDoes) {
@@ -57,10 +67,7 @@ TEST_F(UnitTicks, ABleedingCardTakesItsShareEveryEleventhTick) {
     battle->isWaveRunning = true;
     VU5UnitLayer& wizard = plain(tower(unit::Wizard));
     wizard.resetDProper(dproper::HpLossPercent, 5);
-    runTicks(wizard, DungeonTenth, 10);
-    EXPECT_EQ(wizard.hp, 1000);
-    runTicks(wizard, DungeonTenth, 1);
-    EXPECT_EQ(wizard.hp, 950);
+    expectHarmOnEleventhTick(wizard, DungeonTenth, 950);
 
     wizard.hp = 30;
     runTicks(wizard, DungeonTenth, 11);
@@ -98,10 +105,7 @@ TEST_F(UnitTicks, PiranhasBiteEveryEleventhTickForTheWholeOfTheirBites) {
     for (int fish = 0; fish < 3; ++fish)
         wizard.piranhas.emplace_back(make<Sprite>());
     battle->enemySide->piranhaValue = 4.5f;
-    runTicks(wizard, Tenth, 10);
-    EXPECT_EQ(wizard.hp, 1000);
-    runTicks(wizard, Tenth, 1);
-    EXPECT_EQ(wizard.hp, 987);
+    expectHarmOnEleventhTick(wizard, Tenth, 987);
 }
 
 TEST_F(UnitTicks, AChainHoldsShorterWhileEitherEndIsDrawnAway) {
