@@ -36,9 +36,8 @@ struct SideUnits {
     Weak<VU5UnitLayer> forgeTableUnit;
     Weak<VU5UnitLayer> batteryUnit;
     Weak<VU5UnitLayer> furnaceUnit;
-    Weak<VU5UnitLayer> bloodBurstUnit;
-    Weak<VU5UnitLayer> focusUnit; ///< the enemy that carries the most stamps
-    Weak<VU5UnitLayer> teamAttackTarget;
+    Weak<VU5UnitLayer> bloodBurstUnit; ///< the enemy under the assassins' blood burst, until it bursts
+    Weak<VU5UnitLayer> focusUnit;      ///< the enemy that carries the most stamps
     Weak<VU5UnitLayer> defendedUnit;  ///< under the seer's defence buff
     Weak<VU5UnitLayer> protectedUnit; ///< under the minister's protection
 
