@@ -186,6 +186,22 @@ TEST(Death, APartSharesTheFateOfItsBody) {
     EXPECT_FALSE(part->isDead());
 }
 
+TEST(Death, AGhostSoldierWhoseTimeIsUpLeavesItsCellAndDoesNothingMore) {
+    TestBattle battle;
+    Strong<VU5UnitLayer> soldier = battle.placeTower(unit::Fighter, {5, 3});
+    soldier->isGhostSoldier = true;
+    soldier->ghostLife = 0.5f;
+    soldier->slamCooldown = 5;
+    soldier->logicThreadTen();
+    EXPECT_EQ(battle.cell({5, 3}).tower, soldier.get());
+    EXPECT_FLOAT_EQ(soldier->slamCooldown, 4);
+
+    soldier->logicThreadTen();
+    EXPECT_EQ(battle.cell({5, 3}).tower, nullptr);
+    EXPECT_FALSE(soldier->isGhostSoldier);
+    EXPECT_FLOAT_EQ(soldier->slamCooldown, 4);
+}
+
 TEST(Healing, FillsTheHorseFirstAndObeysPenalties) {
     TestBattle battle;
     VU5UnitLayer* rider = battle.placeTower(unit::Cavalry, {5, 3});
