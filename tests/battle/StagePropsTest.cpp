@@ -257,3 +257,21 @@ TEST(Night, DrawsBackInTheMorningAndComesFromTheLeftAfterNoon) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SplitGround, OpensForAMomentUnderWhoeverStandsThereButBosses) {
+    TestBattle battle;
+    const Point place = battle.cell({4, 2}).getUnitPosition();
+    const Strong<VU5UnitLayer> hit = battle.standMonster(unit::Cateran, place);
+    const Strong<VU5UnitLayer> boss = battle.standMonster(unit::Cateran, place);
+    boss->isBoss = true;
+    battle->splitGround(hit);
+    EXPECT_TRUE(hit->removed);
+    EXPECT_FALSE(boss->removed);
+    EXPECT_TRUE(battle.cell({4, 2}).isPit);
+    battle.wait(0.3);
+    EXPECT_FALSE(battle.cell({4, 2}).isPit);
+}
+
+} // namespace
