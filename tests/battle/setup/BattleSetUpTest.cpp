@@ -132,6 +132,26 @@ TEST(BattleSetUp, TheTreasureStageBelongsToTheThieves) {
     EXPECT_EQ(battle.cell({6, 4}).itemValue, 20);
 }
 
+TEST(BattleSetUp, TheTreasureStageLocksItsCaptivesInJails) {
+    TestBattle battle{{.chapter = 1, .stage = 5}};
+    const auto jailed = [&](GridPos place) { return battle.cell(place).itemType == cellItem::Jail; };
+    const struct {
+        GridPos place;
+        int captive, keys;
+    } fixed[] = {{{8, 2}, unit::Shopper, 20}, {{7, 2}, unit::Knight, 8}, {{13, 3}, unit::LoyalBow, 15},
+                 {{8, 0}, unit::Sage, 15},    {{2, 5}, unit::Sage, 10}};
+    for (const auto& [place, captive, keys] : fixed) {
+        ASSERT_TRUE(jailed(place)) << place.col << "," << place.row;
+        EXPECT_EQ(battle.cell(place).itemUnitType, captive);
+        EXPECT_EQ(battle.cell(place).itemValue, keys);
+        EXPECT_FALSE(battle.cell(place).canBuild);
+    }
+    for (GridPos place : {GridPos{0, 2}, {2, 2}, {0, 4}, {0, 6}, {4, 2}, {4, 3}, {2, 0}})
+        EXPECT_FALSE(jailed(place)) << place.col << "," << place.row;
+    EXPECT_GT(battle->fields.countIf([](const VU5Field* cell) { return cell->itemValue == 10; }), 5)
+        << "the free slots hold random captives";
+}
+
 TEST(ToolBar, OffersOneOfEachItemOrTwoWithResearch) {
     TestBattle battle{{.prepare = [] {
         for (int id : {item::GoldScroll, item::EternalIce, item::ReviveGlyph})
