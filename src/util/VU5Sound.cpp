@@ -172,8 +172,8 @@ void VU5Sound::buildSound(int unitType) {
         play("voice_" + global().getModel(unitType)->image);
 }
 
-int VU5Sound::play(std::string_view name, float volume) {
-    return audio().playEffect(std::string{name} + ".mp3", false, volume);
+int VU5Sound::play(std::string_view name, float volume, bool loop) {
+    return audio().playEffect(std::string{name} + ".mp3", loop, volume);
 }
 
 void VU5Sound::stopSound(int id) {

@@ -24,7 +24,7 @@ public:
     /// Plays a hero's voice; other units have none.
     static void buildSound(int unitType);
     /// Plays name.mp3 whatever the switch says, and returns its id.
-    static int play(std::string_view name, float volume = 1);
+    static int play(std::string_view name, float volume = 1, bool loop = false);
 
     static void stopSound(int id);
     static void stopAllEffectMusic();

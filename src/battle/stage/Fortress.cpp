@@ -161,7 +161,7 @@ void VU5BattleLayer::smallDoor() {
 void VU5BattleLayer::ironDoorSoundBegin() {
     ironDoorSoundEnd();
     if (global().effectsOn)
-        ironDoorSoundId = VU5Sound::play("ironDoor");
+        ironDoorSoundId = VU5Sound::play("ironDoor", 1, true);
 }
 
 void VU5BattleLayer::ironDoorSoundEnd() {
