@@ -1,5 +1,6 @@
 #include "support/TestBattle.h"
 
+#include "battle/ball/VU5Ball.h"
 #include "battle/hud/VU5CardLayer.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/roster/VU5TowerInfo.h"
@@ -63,4 +64,25 @@ TEST(Lessons, TheSecondBattleStartsWithItsTowersStanding) {
     EXPECT_TRUE(battle.cell({3, 1}).isTree());
     EXPECT_FALSE(battle.cell({2, 1}).canBuild);
     EXPECT_FALSE(battle->teachSprite->isVisible());
+}
+
+TEST(StageScript, TheTramcarRollsInWithARamAsStrongAsItsWave) {
+    TestBattle battle{{.chapter = 1, .stage = 7}};
+    battle.forgetProps();
+    battle->setWave(3);
+    battle->tramcar();
+    EXPECT_TRUE(battle->tramcarStarted && battle->tramcarFlag);
+    ASSERT_EQ(battle->balls.size(), 1);
+    const Weak<VU5Ball> ram = battle->balls.front();
+    EXPECT_EQ(ram->damage, 300);
+    EXPECT_TRUE(battle->enemySide->units.empty()) << "it joins the enemies only when it has rolled in";
+
+    battle->setWave(5);
+    battle.wait(4.6);
+    ASSERT_EQ(battle->enemySide->units.size(), 1);
+    const VU5UnitLayer* cart = battle->enemySide->units.front();
+    EXPECT_EQ(cart->getType(), unit::Tramcar);
+    EXPECT_EQ(cart->getPosition(), (Point{1060, 210}));
+    ASSERT_TRUE(ram);
+    EXPECT_EQ(ram->damage, 300);
 }
