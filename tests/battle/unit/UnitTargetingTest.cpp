@@ -111,3 +111,47 @@ TEST(Projectiles, CarryWhatTheirShooterGives) {
     EXPECT_EQ(poisoned->poisonMaxStacks, 1);
     EXPECT_EQ(poisoned->poisonTime, 8);
 }
+
+// The angle is measured round from straight left, so 30 degrees either side of it counts as left.
+TEST(Range, AHammerFallsOnlyAlongTheAxes) {
+    const struct {
+        float degrees;
+        bool reached;
+        Point direction;
+    } cases[] = {{180, true, {-1, 0}}, {-151, true, {-1, 0}}, {151, true, {-1, 0}}, {-149, false, {}},
+                 {-135, false, {}},    {0, true, {1, 0}},     {29, true, {1, 0}},   {31, false, {}},
+                 {90, true, {0, 1}},   {-90, true, {0, -1}},  {-59, false, {}},     {-61, true, {0, -1}}};
+    TestBattle battle;
+    VU5UnitLayer* hammerman = battle.placeTower(unit::Hammerman, {5, 3});
+    battle.cell({5, 3}).isShieldSlot = true; // on open ground he strikes instead of throwing
+    for (const auto& row : cases) {
+        const float angle = toRadians(row.degrees);
+        const Point aim = hammerman->getCenter() + Point{std::cos(angle), std::sin(angle)} * 40;
+        VU5UnitLayer* target = battle.standMonster(unit::Cateran, {});
+        target->setPosition(aim - (target->getUnitCenter() - target->getPosition()));
+        hammerman->hammerDirection = {};
+        EXPECT_EQ(hammerman->isInRange(target, actionMode::Melee), row.reached) << row.degrees;
+        EXPECT_EQ(hammerman->hammerDirection, row.direction) << row.degrees;
+        target->removed = true;
+    }
+}
+
+TEST(Targeting, AChargeGoesWhereMostEnemiesStand) {
+    TestBattle battle;
+    VU5UnitLayer* knight = battle.placeTower(unit::Cavalry, {5, 3});
+    const Point centre = knight->getUnitCenter();
+    const float rowBottom = 3 * CellSize;
+    const struct {
+        Point point;
+        int index;
+    } bands[] = {{{centre.x, rowBottom}, 0},           {{centre.x + 1, rowBottom + CellSize}, 1},
+                 {{centre.x, rowBottom + CellSize + 1}, 2}, {{centre.x + 1, rowBottom + 200}, 3},
+                 {{centre.x, rowBottom - 1}, 4},            {{centre.x + 1, 0}, 5}};
+    for (const auto& band : bands)
+        EXPECT_EQ(knight->getChargeTargetIndex(band.point), band.index) << band.point.x << "," << band.point.y;
+
+    EXPECT_EQ(knight->getChargeDirection({}, actionMode::Ranged), Point{});
+    EXPECT_EQ(knight->getChargeDirectionPvp({}), (Point{1, -3}));
+    VU5UnitLayer* above = battle.standMonster(unit::Cateran, knight->getPosition() + Point{0, 120});
+    EXPECT_EQ(knight->getChargeDirection({above}, actionMode::Ranged), (Point{-1, 1}));
+}
