@@ -14,6 +14,13 @@ std::vector<int> everyKind() {
     return types;
 }
 
+int countNodes(const Node& root) {
+    int count = 1;
+    for (const Node* child : root.getChildren())
+        count += countNodes(*child);
+    return count;
+}
+
 void giveShield(VU5UnitLayer& unit, int points) {
     unit.shield = make<VU5Shield>();
     unit.shield->points = points;
@@ -241,4 +248,19 @@ TEST(ChangeOfKind, KeepsTheShareOfHitPointsAndOneSetOfAttachments) {
     mage->turnTo(unit::Arcanist);
     EXPECT_NEAR(mage->getHealthRate(), share, 0.02);
     EXPECT_EQ(std::ranges::count(mage->getChildren(), unitTag::ArcaneMarkerChild, &Node::getTag), 1);
+}
+
+TEST(Attachments, ASecondSetUpReplacesThoseOfTheFirst) {
+    TestBattle battle;
+    for (const int type : {unit::Berserker, unit::Barbarian, unit::Sniper, unit::Arcanist, unit::Conjurer, unit::Seer,
+                           unit::Sage, unit::SoulMage, unit::HeartSword, unit::Bonfire, unit::Psyker}) {
+        SCOPED_TRACE(type);
+        battle.enter({});
+        const bool isTower = type < unit::TowerCount;
+        Strong<VU5UnitLayer> unit = isTower ? battle.placeTower(type, {5, 3}) : battle.standMonster(type, Clearing);
+        unit->initAttach();
+        const int once = countNodes(*battle->mapNode);
+        unit->initAttach();
+        EXPECT_EQ(countNodes(*battle->mapNode), once);
+    }
 }

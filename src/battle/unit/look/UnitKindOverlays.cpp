@@ -72,6 +72,7 @@ void addSoulMageGauge(VU5UnitLayer& mage) {
 void addBonfireGauge(VU5UnitLayer& bonfire) {
     constexpr int HeatText = 1482;
     Sprite* frame = attachSprite(bonfire, "bonfireBarBg.png", onAxis(bonfire, -10), overBody(bonfire, 1));
+    frame->setTag(unitTag::BonfireGaugeChild);
     const Size frameSize = frame->getContentSize();
     attachNode(*frame, make<Label>(allText(HeatText), "font.ttf", 18), {5, frameSize.height / 2}, 0, {0, 0.5f});
     Sprite* bar = attachSprite(*frame, "bonfireBar.png", {frameSize.width - 2, frameSize.height / 2}, 0, {1, 0.5f});
@@ -82,6 +83,7 @@ void addBonfireGauge(VU5UnitLayer& bonfire) {
     bonfire.bonfireFire =
         attachLoop(bonfire, "bonfireFire", 6, 0.4f, onAxis(bonfire, 30), overBody(bonfire, 1), BottomAnchor);
     bonfire.bonfireFire->setScale(bonfire.getBonfireType() / 3.0f);
+    bonfire.bonfireFire->setTag(unitTag::BonfireGaugeChild);
 }
 
 void addPsykerGauge(VU5UnitLayer& psyker) {
@@ -104,6 +106,7 @@ void addPsykerBalls(VU5UnitLayer& psyker) {
         Sprite* ball = attachSprite(psyker, "psyker_ball.png", place, 0);
         ball->setFlippedX(!psyker.isFlipped());
         ball->runAction(bobbing(10, bobTime));
+        ball->setTag(unitTag::PsykerBallChild);
     };
     addBall({width / 2, height}, 0.8f);
     addBall({0, height / 2}, 0.6f);
@@ -144,7 +147,11 @@ void VU5UnitLayer::initAttach() {
 }
 
 void VU5UnitLayer::clearAttach() {
-    removeChildByTag(unitTag::ArcaneMarkerChild);
+    for (const int tag : {unitTag::ArcaneMarkerChild, unitTag::BonfireGaugeChild, unitTag::PsykerBallChild}) {
+        while (getChildByTag(tag))
+            removeChildByTag(tag);
+    }
+    bonfireMarker = bonfireFire = nullptr;
     discard(soulBarBack);
     discard(soulBar);
     discard(soulLabel);
