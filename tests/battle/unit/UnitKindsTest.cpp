@@ -81,3 +81,54 @@ TEST_F(UnitKinds, TheCleaveCardPassesOverRiders) {
         EXPECT_EQ(fighter.actionMode(), mode);
     }
 }
+
+TEST_F(UnitKinds, ATimedBombCountsDownOnlyWhileItsCarrierWalks) {
+    openBattle();
+    VU5UnitLayer& carrier = monster(unit::Cateran);
+    carrier.bombDamage = 300;
+    carrier.bombArmed = true;
+    carrier.bombEffect(true);
+    carrier.standing = true;
+    runTicks(carrier, &VU5UnitLayer::bombTimeThread, 100);
+    EXPECT_TRUE(carrier.bombArmed);
+    carrier.standing = false;
+    runTicks(carrier, &VU5UnitLayer::bombTimeThread, 59);
+    EXPECT_TRUE(carrier.bombArmed);
+    runTicks(carrier, &VU5UnitLayer::bombTimeThread, 1);
+    EXPECT_FALSE(carrier.bombArmed);
+    EXPECT_EQ(carrier.bombSprite, nullptr);
+}
+
+TEST_F(UnitKinds, AGuardKeepsItsPlainShapeUnderTheArmourWhereNoWolvesAreYet) {
+    const struct {
+        int armoured, stage;
+        bool boss;
+        int plain;
+    } cases[] = {{unit::GuardManArmor, 0, false, unit::GuardMan}, {unit::CenturionArmor, 2, false, unit::Centurion},
+                 {unit::GuardFeteArmor, 1, false, unit::GuardFete}, {unit::OfficerArmor, 2, false, unit::Officer},
+                 {unit::OfficerArmor, 8, true, unit::Officer},      {unit::Cateran, 8, false, unit::Wolf}};
+    openBattle();
+    for (const auto& [armoured, stage, boss, plain] : cases) {
+        battle->stage = stage;
+        VU5UnitLayer& guard = monster(armoured);
+        guard.isBoss = boss;
+        for (int roll = 0; roll < 30; ++roll)
+            EXPECT_EQ(guard.getWolfType(), plain) << armoured << " on stage " << stage;
+    }
+}
+
+TEST_F(UnitKinds, TheGoldArmourCountShowsForEveryHitUpToTwentyAndThenOnFives) {
+    const struct {
+        int charges;
+        bool forced, shown;
+    } cases[] = {{20, false, true}, {1, false, true}, {21, false, false}, {25, false, true}, {23, true, true}};
+    openBattle();
+    VU5UnitLayer& guard = monster(unit::GuardManArmor, 400);
+    ASSERT_NE(guard.goldArmorSprite, nullptr);
+    for (const auto& [charges, forced, shown] : cases) {
+        guard.goldArmor = charges;
+        guard.showGoldArmorEffect(forced);
+        EXPECT_EQ(guard.goldArmorSprite->isVisible(), shown) << charges;
+        EXPECT_EQ(guard.goldArmorLabel->isVisible(), shown) << charges;
+    }
+}
