@@ -132,3 +132,35 @@ TEST_F(UnitKinds, TheGoldArmourCountShowsForEveryHitUpToTwentyAndThenOnFives) {
         EXPECT_EQ(guard.goldArmorLabel->isVisible(), shown) << charges;
     }
 }
+
+TEST_F(UnitKinds, EachBowBurstsForItsOwnTime) {
+    const struct {
+        int type, level, mode, ticks;
+    } cases[] = {{unit::LoyalBow, 4, battleMode::Story, 72}, {unit::LoyalBow, 4, battleMode::Pvp, 36},
+                 {unit::LoyalBow, 1, battleMode::Story, 60}, {unit::GundamBow, 1, battleMode::Pvp, 50},
+                 {unit::LionHeart, 1, battleMode::Story, 46}};
+    for (const auto& [type, level, mode, ticks] : cases) {
+        openBattle(mode);
+        VU5UnitLayer& bow = tower(type, level);
+        ASSERT_EQ(bow.getGiftLevel() >= 3, level == 4) << type;
+        bow.startBurst();
+        EXPECT_TRUE(bow.bursting);
+        EXPECT_EQ(bow.burstTime, ticks) << type << " at level " << level;
+        bow.endBurst();
+        EXPECT_EQ(bow.burstCooldown, 20);
+    }
+}
+
+TEST_F(UnitKinds, APvpBerserkerRestsSixtyTicksOfGameTimeBeforeItCanRageAgain) {
+    for (const int mode : {battleMode::Story, battleMode::Pvp}) {
+        openBattle(mode);
+        VU5UnitLayer& berserker = tower(unit::Berserker);
+        berserker.berserking = true;
+        berserker.unBerserk();
+        EXPECT_EQ(berserker.cantBerserk, mode == battleMode::Pvp);
+        runTicks(berserker, &VU5UnitLayer::cantBerserkThread, 59);
+        EXPECT_EQ(berserker.cantBerserk, mode == battleMode::Pvp);
+        runTicks(berserker, &VU5UnitLayer::cantBerserkThread, 1);
+        EXPECT_FALSE(berserker.cantBerserk);
+    }
+}
