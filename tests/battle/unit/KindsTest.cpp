@@ -55,6 +55,17 @@ TEST(Ultras, ATrainerWithoutPetsGoesOnGainingEnergy) {
     EXPECT_FALSE(trainer->energyLocked);
 }
 
+TEST(Kinds, AHiredBomberTurnsBackWithItsLastBomb) {
+    TestBattle battle;
+    battle.placeTower(unit::Archer, TowerCell);
+    const Strong<VU5UnitLayer> bomber = battle.standMonster(unit::Bomber, {600, 300});
+    bomber->bombs = 1;
+    bomber->throwBomb();
+    battle.wait(0.4);
+    EXPECT_EQ(bomber->bombs, 0);
+    EXPECT_NE(bomber->getPositionX(), 600);
+}
+
 TEST(Kinds, ABlinkFollowsThePathAndIsSpentEvenNearItsEnd) {
     TestBattle battle;
     const Strong<VU5UnitLayer> mage = battle.standMonster(unit::BlinkMage, {100, 100});

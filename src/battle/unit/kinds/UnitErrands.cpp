@@ -141,15 +141,18 @@ void VU5UnitLayer::throwBomb() {
 }
 
 void VU5UnitLayer::throwBombThread() {
-    if (bombs < 1) {
-        unschedule(&VU5UnitLayer::throwBombThread);
-        return walkOffMap(*this);
+    if (bombs >= 1) {
+        const UnitList targets =
+            enemies().filter([](VU5UnitLayer* enemy) { return !enemy->isGhostOrCopy() && !enemy->untouchable; });
+        if (VU5UnitLayer* target = targets.random())
+            battle()->fireThrowBomb(this, target);
+        --bombs;
     }
-    const UnitList targets =
-        enemies().filter([](VU5UnitLayer* enemy) { return !enemy->isGhostOrCopy() && !enemy->untouchable; });
-    if (VU5UnitLayer* target = targets.random())
-        battle()->fireThrowBomb(this, target);
-    --bombs;
+    // The bomber turns back as soon as its last bomb is gone.
+    if (bombs >= 1)
+        return;
+    unschedule(&VU5UnitLayer::throwBombThread);
+    walkOffMap(*this);
 }
 
 // ---- Planted bombs
