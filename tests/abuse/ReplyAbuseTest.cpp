@@ -1,5 +1,13 @@
 #include "abuse/Monkey.h"
 
+#include "app/ids/ItemIds.h"
+#include "app/ids/Notifications.h"
+#include "app/ids/UnitIds.h"
+#include "net/NetJasonStruct.h"
+#include "scenes/login/AndroidManager.h"
+#include "model/roster/VU5TowerInfo.h"
+#include "panels/chapter/VU5ChapterPanel.h"
+#include "server/battle/Standings.h"
 #include "desktop/Paths.h"
 #include "framework/ShowWindowNotificationData.h"
 #include "model/player/VU5PlayerInfo.h"
@@ -16,6 +24,7 @@
 #include <rapidjson/writer.h>
 
 #include <mutex>
+#include <sstream>
 
 namespace {
 
@@ -67,6 +76,8 @@ class ReplyMangler {
 public:
     /// With `first`, the first reply to each action is damaged, the second whole, and so on; else the other way round.
     ReplyMangler(std::uint32_t seed, bool first) : random(seed), first(first) {}
+    /// Damages every reply to this one action, and leaves the others whole.
+    ReplyMangler(std::uint32_t seed, std::string only) : random(seed), first(true), only(std::move(only)) {}
 
     template <class Range>
     auto& pick(Range& range) {
@@ -76,7 +87,9 @@ public:
     void operator()(const std::string& action, std::string& reply) {
         const std::lock_guard lock{mutex};
         rapidjson::Document document;
-        if (document.Parse(reply).HasParseError() || !document.IsObject() || (sent[action]++ % 2 == 0) != first)
+        if (document.Parse(reply).HasParseError() || !document.IsObject())
+            return;
+        if (only ? action != *only : (sent[action]++ % 2 == 0) != first)
             return;
         std::vector<Place> places;
         collectPlaces(document, places);
@@ -127,6 +140,7 @@ private:
     mutable std::mutex mutex;
     std::mt19937 random;
     const bool first;
+    const std::optional<std::string> only;
     std::map<std::string, int> sent;
     std::map<std::string, int> damaged;
 };
@@ -226,4 +240,156 @@ TEST(DamagedReplies, LeaveEveryCampPanelRunning) {
     if (std::getenv("MANGLE_EVENTS"))
         for (const auto& [action, count] : damaged)
             fmt::print("{} damaged {} times\n", action, count);
+}
+
+namespace {
+
+constexpr int FirstSword = 0;
+
+/// Tells the war entry in the camp that the player is invited.
+void inviteToTheWar(Veteran&) {
+    Document document;
+    document.Parse(R"({"sign_up":"0","inv":"2"})");
+    notifications().post(notification::ServiceWarInfo, make<NetJasonStruct>(ReplyValue{document}));
+}
+
+/// Shows the button of a promotion of the camp, as if the server had said that it runs.
+void showPromotion(Veteran& game, bool& running) {
+    game.wait(1);
+    running = true;
+    if (auto* camp = dynamic_cast<VU5CampLayer*>(currentLayer()))
+        camp->resetBtns();
+}
+
+void openChapter(int difficulty) {
+    auto* panel = make<VU5ChapterPanel>();
+    panel->setData(0, difficulty);
+    openPanel(panel, PanelHost::Camp);
+}
+
+} // namespace
+
+/// Actions that only a particular state of the player sends: each tapped to in its panel while every reply to it is
+/// damaged, a few times over (MANGLE_ROUNDS more), and then played on at random: no crash.
+TEST(DamagedReplies, LeaveEachStatePanelRunning) {
+    const struct {
+        const char* action;
+        std::function<void(server::Ledger&)> prepare;
+        std::function<void(Veteran&)> open;
+        const char* script;
+    } reaches[] = {
+        {"g_uplev",
+         [](server::Ledger& ledger) {
+             server::Json& dragon = ledger.roster.dragon(VU5TowerInfo::getDragonIndexOfList(unit::FrostDragon));
+             dragon["lev"] = 1;
+             dragon["grade"] = 40;
+             dragon["total_exp"] = 10'000'000;
+         },
+         [](Veteran& game) {
+             const ItemAmounts price = towerInfo().getDragonUpgradeStuffs(unit::FrostDragon);
+             game.withLedger([&](server::Ledger& ledger) { ledger.grant(price); });
+             game.signIn();
+             playerInfo().canPrize = false;
+             game.enterCamp();
+             openPanel<VU5DragonPanel>(PanelHost::Camp);
+         },
+         "tipLayer dragon1 upgradeBtn yesBtn"},
+        {"g_feedingdragon", [](server::Ledger& ledger) { ledger.grant({{item::FrostEgg, 3}}); },
+         [](Veteran&) { openPanel<VU5DragonPanel>(PanelHost::Camp); },
+         "tipLayer dragon1 upgradeBtn yesBtn feedBtn touchLayout feedConfirmBtn"},
+        {"y_clearskill",
+         [](server::Ledger& ledger) {
+             ledger.grant({{item::TrainingBook, 20}});
+             ledger.roster.unit(unit::LightBlade)["grade"] = 30;
+         },
+         {},
+         "heroBtn heroPanelBtn6 unitCard0 skillBar skillRow1/upskillBtn skillRow1/upskillBtn cleanSkill "
+         "\"confirm.png\""},
+        {"y_updateskin", [](server::Ledger& ledger) { ledger.roster.addSkin(unit::LightBlade, 1); }, {},
+         "heroBtn heroPanelBtn6 unitCard0 skinBtn wearBtn"},
+        {"y_setnowequipall", [](server::Ledger& ledger) { ledger.grant({{FirstSword, 1}}); }, {},
+         "heroBtn heroPanelBtn6 unitCard0 equipSlot0 equipBtn"},
+        {"i_tosignup", {}, inviteToTheWar, "signBtn"},
+        {"h_getme", {}, [](Veteran& game) { showPromotion(game, playerInfo().newTimeFlag); }, "newRebateBtn"},
+        {"l_ldrawiteminfo", {}, [](Veteran& game) { showPromotion(game, playerInfo().ldrawmindFlag); },
+         "limitFloorIcon"},
+        {"k_sendprizerecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); }, "battleBtn"},
+        {"s_buyfight", {},
+         [](Veteran& game) {
+             game.server().withWorld([](server::World& world) {
+                 for (int fight = 0; fight < 3; ++fight)
+                     server::countFight(*world.roles().front(), difficulties::Elite, 0, 2);
+             });
+             openChapter(difficulties::Elite);
+         },
+         "stage2 buyTimeBtn buy1Btn"},
+        {"s_sinfiniteinfo", {}, [](Veteran&) { openChapter(difficulties::Challenge); }, "stage2 rankBtn"},
+    };
+    const auto seed = static_cast<std::uint32_t>(fromEnvironment("MANGLE_SEED", 1));
+    const int rounds = fromEnvironment("MANGLE_ROUNDS", 1);
+    for (const auto& [action, prepare, open, script] : reaches)
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(action);
+            Veteran game{15, [&](server::Ledger& ledger) {
+                             for (const server::CurrencyInfo& currency : server::currencies())
+                                 ledger.wallet.add(currency.currency, 1'000'000);
+                             if (prepare)
+                                 prepare(ledger);
+                         }};
+            game.allowDefects();
+            game.enterCamp();
+            ReplyMangler mangler{seed + static_cast<std::uint32_t>(round), std::string{action}};
+            game.server().setReplyEditor(std::ref(mangler));
+            if (open)
+                open(game);
+            game.wait(0.5);
+            std::istringstream targets{script};
+            for (std::string target; targets >> target;)
+                (void)game.run("tap " + target + "\n wait 0.6");
+            Monkey monkey{game, seed + static_cast<std::uint32_t>(round)};
+            for (int event = fromEnvironment("MANGLE_EVENTS", 30); event > 0; --event)
+                (void)monkey.play();
+            game.server().setReplyEditor(nullptr);
+            EXPECT_TRUE(mangler.damagedByAction().contains(action));
+        }
+}
+
+/// The login forms and the channels' logins, each with every reply to one action damaged: no crash.
+TEST(DamagedReplies, LeaveEveryLoginRunning) {
+    const std::string toTheLogin = "include consent.txt\ninclude title.txt\n";
+    const struct {
+        const char* action;
+        std::optional<int> channel;
+        std::function<void()> login;
+        std::string script;
+    } reaches[] = {
+        {"fpass", std::nullopt, {}, toTheLogin + "tap aMBtn\ntap findPassBtn\ntap mailAdderss\ntype nobody\ntap commitBtn"},
+        {"reg", std::nullopt, {},
+         toTheLogin + "tap rBtn\ntap aBg\ntype knight\ntap pBg\ntype opensesame\ntap cpBg\ntype opensesame\ntap comitBtn"},
+        {"login", std::nullopt, {}, toTheLogin + "tap aBg\ntype knight\ntap pBg\ntype opensesame\ntap lBtn"},
+        {"pztsdklogin", 1, AndroidManager::pztLogin, "include consent.txt"},
+        {"vrmchk", 1, AndroidManager::vrmLogin, "include consent.txt"},
+        {"pztchk", 1, AndroidManager::pztLogin, "include consent.txt"},
+        {"vrmsdklogin", 159, AndroidManager::vrmLogin, "include consent.txt"},
+    };
+    const auto seed = static_cast<std::uint32_t>(fromEnvironment("MANGLE_SEED", 1));
+    const int rounds = fromEnvironment("MANGLE_ROUNDS", 1);
+    for (const auto& [action, channel, login, script] : reaches)
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(action);
+            TestGame game{{.seed = seed, .channel = channel}};
+            game.allowDefects();
+            ReplyMangler mangler{seed + static_cast<std::uint32_t>(round), std::string{action}};
+            game.server().setReplyEditor(std::ref(mangler));
+            game.launch();
+            (void)game.run(script);
+            if (login)
+                login();
+            game.wait(1);
+            Monkey monkey{game, seed + static_cast<std::uint32_t>(round)};
+            for (int event = fromEnvironment("MANGLE_EVENTS", 30); event > 0; --event)
+                (void)monkey.play();
+            game.server().setReplyEditor(nullptr);
+            EXPECT_TRUE(mangler.damagedByAction().contains(action));
+        }
 }
