@@ -139,6 +139,23 @@ TEST(Kinds, TheAncientTreeCanBeHitAgainAfterEveryBranchMagic) {
     }
 }
 
+TEST(Kinds, TheAncientTreeFallsOnlyOnceItsHeartOrItsChangeHasPlayed) {
+    for (const auto& [endless, seconds] : {std::pair{false, 0.8}, {true, 2.2}}) {
+        TestBattle battle;
+        battle->stageEndless = endless;
+        const Strong<VU5UnitLayer> tree = battle.standMonster(unit::TreeFinalBoss, {500, 300});
+        tree->hp = 0;
+        tree->breakTreeHeart();
+        battle.wait(seconds - 0.2);
+        tree->breakTreeHeart(); // a later blow does not start it again
+        EXPECT_FALSE(tree->treeHeartBombed) << endless;
+        EXPECT_FALSE(tree->isDead()) << endless;
+        battle.wait(0.3);
+        EXPECT_TRUE(tree->treeHeartBombed) << endless;
+        EXPECT_EQ(battle->treeBossImage != nullptr, endless);
+    }
+}
+
 TEST(Kinds, APrinceWithNoTargetWalksOn) {
     TestBattle battle;
     VU5UnitLayer* prince = battle.spawnMonster(unit::NagaPrince);

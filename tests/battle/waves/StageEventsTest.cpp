@@ -233,7 +233,7 @@ TEST(AncientTree, FallsWhenAnAreaTakesItsLastHitPoints) {
         ASSERT_TRUE(battle.waitUntil(
             [&] { return tree = battle->enemySide->units.findIf([](auto* unit) { return unit->isTreeAncient; }); }, 5));
         tree->hp = 0; // as a blast or a poison leaves it, with no projectile to follow
-        battle.wait(1.5);
+        battle.wait(2.5); // the endless change plays for 2.2 s first
         EXPECT_TRUE(!tree || tree->isDead()) << "endless " << endless;
     }
 }

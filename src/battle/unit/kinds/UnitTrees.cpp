@@ -250,12 +250,10 @@ void VU5UnitLayer::breakTreeHeart() {
     const VU5BattleLayer* layer = battle();
     if (hp > 0 || treeHeartBombed || !layer)
         return;
-    if (layer->stageEndless) {
+    if (layer->stageEndless)
         treeBossDieWhenForeverStage();
-        treeHeartBombed = true;
-    } else {
+    else
         treeHeartBomb();
-    }
 }
 
 void VU5UnitLayer::treeHeartBombAfterTime() {
@@ -263,8 +261,10 @@ void VU5UnitLayer::treeHeartBombAfterTime() {
 }
 
 void VU5UnitLayer::treeBossDieWhenForeverStage() {
+    // Until the change has played the boss stands, so that it shows; then the dead tree takes its place.
+    constexpr const char* Change = "treeChange";
     VU5BattleLayer* layer = battle();
-    if (!layer)
+    if (!layer || isScheduled(Change))
         return;
     const float speed = gameSpeed();
     blasting = true;
@@ -273,10 +273,9 @@ void VU5UnitLayer::treeBossDieWhenForeverStage() {
     playOnBody(*this, act::sequence(framesBackwards("treeFinalBoss_change", 17, 9, 1.1f / speed),
                                     act::scaleTo(0.1f / speed, 1),
                                     framesBackwards("treeFinalBoss_change", 8, 1, 1 / speed), act::hide()));
-    layer->after(2.2f / speed, [layer, boss = Weak<VU5UnitLayer>{this}] {
+    scheduleOnce(Change, 2.2f / speed, [this, layer](auto...) {
         layer->initTreeFinalBossImage(layer->getField(6, 0));
-        if (boss)
-            boss->treeHeartBombed = true;
+        treeHeartBombed = true;
     });
 }
 
