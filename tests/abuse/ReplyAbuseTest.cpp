@@ -4,6 +4,7 @@
 #include "app/ids/Notifications.h"
 #include "app/ids/UnitIds.h"
 #include "net/NetJasonStruct.h"
+#include "net/wire/PaymentNotice.h"
 #include "scenes/login/AndroidManager.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "panels/chapter/VU5ChapterPanel.h"
@@ -22,6 +23,8 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <httplib.h>
 
 #include <mutex>
 #include <sstream>
@@ -253,6 +256,26 @@ void inviteToTheWar(Veteran&) {
     notifications().post(notification::ServiceWarInfo, make<NetJasonStruct>(ReplyValue{document}));
 }
 
+/// The channel tells the server and then the game that the player has paid for a handful of diamonds.
+void payForDiamonds(Veteran& game) {
+    constexpr int Diamonds = 4;
+    const wire::PaymentNotice notice{"A", fmt::format("{},1,{}", Diamonds, playerInfo().roleId)};
+    httplib::Client{"127.0.0.1", game.server().port()}.Post(wire::PaymentNoticePath,
+                                                            notice.formBody(settings().fixedKey), wire::FormContentType);
+    playerInfo().payType = std::to_string(Diamonds);
+    playerInfo().storePendingOrder({"A", playerInfo().payType, true});
+    playerInfo().processWhenPaySuccess();
+}
+
+/// A driver script that taps each of these targets and gives it time for the reply.
+std::string taps(const std::string& targets) {
+    std::istringstream words{targets};
+    std::string script;
+    for (std::string target; words >> target;)
+        script += fmt::format("tap {}\nwait 0.6\n", target);
+    return script;
+}
+
 /// Shows the button of a promotion of the camp, as if the server had said that it runs.
 void showPromotion(Veteran& game, bool& running) {
     game.wait(1);
@@ -276,7 +299,7 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
         const char* action;
         std::function<void(server::Ledger&)> prepare;
         std::function<void(Veteran&)> open;
-        const char* script;
+        std::string script;
     } reaches[] = {
         {"g_uplev",
          [](server::Ledger& ledger) {
@@ -293,27 +316,35 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
              game.enterCamp();
              openPanel<VU5DragonPanel>(PanelHost::Camp);
          },
-         "tipLayer dragon1 upgradeBtn yesBtn"},
+         taps("tipLayer dragon1 upgradeBtn yesBtn")},
         {"g_feedingdragon", [](server::Ledger& ledger) { ledger.grant({{item::FrostEgg, 3}}); },
          [](Veteran&) { openPanel<VU5DragonPanel>(PanelHost::Camp); },
-         "tipLayer dragon1 upgradeBtn yesBtn feedBtn touchLayout feedConfirmBtn"},
+         taps("tipLayer dragon1 upgradeBtn yesBtn feedBtn touchLayout feedConfirmBtn")},
         {"y_clearskill",
          [](server::Ledger& ledger) {
              ledger.grant({{item::TrainingBook, 20}});
              ledger.roster.unit(unit::LightBlade)["grade"] = 30;
          },
          {},
-         "heroBtn heroPanelBtn6 unitCard0 skillBar skillRow1/upskillBtn skillRow1/upskillBtn cleanSkill "
-         "\"confirm.png\""},
+         taps("heroBtn heroPanelBtn6 unitCard0 skillBar skillRow1/upskillBtn skillRow1/upskillBtn cleanSkill "
+         "\"confirm.png\"")},
         {"y_updateskin", [](server::Ledger& ledger) { ledger.roster.addSkin(unit::LightBlade, 1); }, {},
-         "heroBtn heroPanelBtn6 unitCard0 skinBtn wearBtn"},
+         taps("heroBtn heroPanelBtn6 unitCard0 skinBtn wearBtn")},
         {"y_setnowequipall", [](server::Ledger& ledger) { ledger.grant({{FirstSword, 1}}); }, {},
-         "heroBtn heroPanelBtn6 unitCard0 equipSlot0 equipBtn"},
-        {"i_tosignup", {}, inviteToTheWar, "signBtn"},
-        {"h_getme", {}, [](Veteran& game) { showPromotion(game, playerInfo().newTimeFlag); }, "newRebateBtn"},
+         taps("heroBtn heroPanelBtn6 unitCard0 equipSlot0 equipBtn")},
+        {"i_tosignup", {}, inviteToTheWar, taps("signBtn")},
+        {"h_getme", {}, [](Veteran& game) { showPromotion(game, playerInfo().newTimeFlag); }, taps("newRebateBtn")},
         {"l_ldrawiteminfo", {}, [](Veteran& game) { showPromotion(game, playerInfo().ldrawmindFlag); },
-         "limitFloorIcon"},
-        {"k_sendprizerecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); }, "battleBtn"},
+         taps("limitFloorIcon")},
+        {"k_sendprizerecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); }, taps("battleBtn")},
+        {"k_getrecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); },
+         "tap battleBtn\nuntil scene 213\ninclude dungeon-descent.txt"},
+        {"k_keeprecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); },
+         "tap battleBtn\nuntil scene 213\ninclude dungeon-descent.txt"},
+        {"k_upcardskill",
+         [](server::Ledger& ledger) { ledger.grant({{item::LostPage, 30}}); },
+         [](Veteran&) { openPanel(make<VU5LibraryLayer>(VU5LibraryLayer::Mode::Cards), PanelHost::Camp); },
+         taps("cards/cell1 upgradeButton upgradePanel/confirm")},
         {"s_buyfight", {},
          [](Veteran& game) {
              game.server().withWorld([](server::World& world) {
@@ -322,8 +353,18 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
              });
              openChapter(difficulties::Elite);
          },
-         "stage2 buyTimeBtn buy1Btn"},
-        {"s_sinfiniteinfo", {}, [](Veteran&) { openChapter(difficulties::Challenge); }, "stage2 rankBtn"},
+         taps("stage2 buyTimeBtn buy1Btn")},
+        {"s_sinfiniteinfo", {}, [](Veteran&) { openChapter(difficulties::Challenge); }, taps("stage2 rankBtn")},
+        {"s_drawtiprize", {},
+         [](Veteran& game) {
+             game.server().withWorld([](server::World& world) {
+                 server::Ranking::ofEndlessRound(world, server::endlessRound(world)).record(*world.roles().front(), 7);
+             });
+             storedSettings().setBool(playerInfo().settingKey("guideForever"), true);
+             openPanel<VU5ForeverPanel>(PanelHost::Camp);
+         },
+         taps("rewardBg")},
+        {"a_cvrecharge", {}, payForDiamonds, ""},
     };
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("MANGLE_SEED", 1));
     const int rounds = fromEnvironment("MANGLE_ROUNDS", 1);
@@ -343,9 +384,7 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
             if (open)
                 open(game);
             game.wait(0.5);
-            std::istringstream targets{script};
-            for (std::string target; targets >> target;)
-                (void)game.run("tap " + target + "\n wait 0.6");
+            (void)game.run(script);
             Monkey monkey{game, seed + static_cast<std::uint32_t>(round)};
             for (int event = fromEnvironment("MANGLE_EVENTS", 30); event > 0; --event)
                 (void)monkey.play();
