@@ -28,6 +28,8 @@ constexpr int HeroesPerPage = 10;
 
 // Drawing orders on the root widget.
 constexpr int BarOrder = 3;
+/// How far into the boss and statue bars their captions begin.
+constexpr float BarCaptionInset = 56;
 constexpr int DimOrder = 4998;
 constexpr int ControlPanelOrder = 4999;
 constexpr int PvpHeaderOrder = 5001;
@@ -73,6 +75,14 @@ VU5DefineProgress* addBar(VU5BattleLayer& battle, float belowTop) {
     auto* bar = addHidden(battle.rootWidget, make<VU5DefineProgress>(), BarOrder);
     bar->setPosition({winSize().width / 2, winSize().height - belowTop});
     bar->nameLabel->setString("");
+    // The caption goes inside the bar's left end, clear of the counters and plates of the control panel, which
+    // cover the left of the bar's row and would hide a caption hung in front of the bar.
+    Text* caption = bar->nameLabel.get();
+    Node* holder = caption->getParent();
+    holder->setAnchorPoint({0, 0.5f});
+    holder->setPosition({BarCaptionInset, bar->getContentSize().height / 2});
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPositionX(0);
     return bar;
 }
 

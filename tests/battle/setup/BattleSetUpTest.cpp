@@ -2,6 +2,8 @@
 
 #include "app/ids/ItemIds.h"
 #include "app/ids/TechIds.h"
+#include "battle/hud/VU5CardLayer.h"
+#include "framework/widgets/VU5DefineProgress.h"
 #include "model/player/VU5BagInfo.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/player/VU5PlayerInfo.h"
@@ -187,4 +189,26 @@ TEST(BattleLayer, HpStaysWithinItsBounds) {
     battle->mode = battleMode::Dungeon;
     battle->setHP(45);
     EXPECT_EQ(battle->getHP(), 30);
+}
+
+TEST(BattleLayer, BarCaptionsLieClearOfTheControlPanel) {
+    // A statue to guard, and a frost stage whose thermometer and bonfire plates stand beside the boss bar.
+    for (const BattlePlan plan : {BattlePlan{.chapter = 5, .stage = 5}, BattlePlan{.chapter = 8, .stage = 11}}) {
+        SCOPED_TRACE(describe(plan));
+        TestBattle battle{plan};
+        const Node& panel = *battle->controlPanel;
+        for (VU5DefineProgress* bar : {battle->bossBar.get(), battle->greenBar.get()}) {
+            bar->nameLabel->setString("魔化·冰之女神王者");
+            const Rect caption =
+                bar->nameLabel->getNodeToWorldTransform().apply(Rect{{}, bar->nameLabel->getContentSize()});
+            EXPECT_GT(caption.minX(), bar->getBoundingBox().minX());
+            for (Node* item : panel.getChildren()) {
+                if (!item->isVisible() || item->getContentSize().width >= winSize().width / 2)
+                    continue;
+                EXPECT_FALSE(
+                    item->getNodeToWorldTransform().apply(Rect{{}, item->getContentSize()}).intersects(caption))
+                    << item->getName() << " at " << item->getPositionX() << "," << item->getPositionY();
+            }
+        }
+    }
 }
