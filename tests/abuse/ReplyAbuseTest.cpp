@@ -5,7 +5,10 @@
 #include "app/ids/UnitIds.h"
 #include "net/NetJasonStruct.h"
 #include "net/wire/PaymentNotice.h"
+#include "scenes/login/AccountLoginLayer.h"
 #include "scenes/login/AndroidManager.h"
+#include "scenes/login/VU5GameLoad.h"
+#include "util/GlobalManager.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "panels/chapter/VU5ChapterPanel.h"
 #include "server/battle/Standings.h"
@@ -393,6 +396,17 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
         }
 }
 
+namespace {
+
+VU5GameLoad& gameLoad() {
+    auto* layer = dynamic_cast<VU5GameLoad*>(currentLayer());
+    if (!layer)
+        throw std::logic_error{"the login of the role is not showing"};
+    return *layer;
+}
+
+} // namespace
+
 /// The login forms and the channels' logins, each with every reply to one action damaged: no crash.
 TEST(DamagedReplies, LeaveEveryLoginRunning) {
     const std::string toTheLogin = "include consent.txt\ninclude title.txt\n";
@@ -407,6 +421,14 @@ TEST(DamagedReplies, LeaveEveryLoginRunning) {
          toTheLogin + "tap rBtn\ntap aBg\ntype knight\ntap pBg\ntype opensesame\ntap cpBg\ntype opensesame\ntap comitBtn"},
         {"login", std::nullopt, {}, toTheLogin + "tap aBg\ntype knight\ntap pBg\ntype opensesame\ntap lBtn"},
         {"pztsdklogin", 1, AndroidManager::pztLogin, "include consent.txt"},
+        // No control sends these; their senders are called as they stand.
+        {"servls", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_Server(); }, toTheLogin + "until scene 206"},
+        {"u_chattoken", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_GetKey(); },
+         toTheLogin + "until scene 206"},
+        {"anysdklogin", desktop::Options::DefaultChannel, [] { AccountLoginLayer::getInstance()->anyLogin("token"); },
+         "include consent.txt"},
+        {"o_beilingmuyu", desktop::Options::DefaultChannel, [] { GlobalManager::getInstance()->HTTP_SEND_SystemTime(); },
+         toTheLogin + "include first-entry.txt"},
         {"vrmchk", 1, AndroidManager::vrmLogin, "include consent.txt"},
         {"pztchk", 1, AndroidManager::pztLogin, "include consent.txt"},
         {"vrmsdklogin", 159, AndroidManager::vrmLogin, "include consent.txt"},
