@@ -348,7 +348,6 @@ struct MageState {
     float highFormDamage = 0;
     bool greenLineOn = false;
     int lichCooldown = 0;
-    bool lichIceUsed = false;
 
     int soulLevel = 1;
     float soulExp = 0;
