@@ -12,6 +12,8 @@ constexpr GridPos TowerCell{4, 2};
 constexpr GridPos FriendCell{3, 2};
 constexpr int SkillLevelUsed = 10;
 constexpr double FightSeconds = 16;
+/// For skills that strike or pay only every so often, such as a totem that charges for 16 s.
+constexpr double LongFightSeconds = 40;
 const BattlePlan Plan{.towerLevel = 11};
 
 /// What a fight of one tower against three tough monsters brought about, sampled ten times a second.
@@ -36,6 +38,7 @@ struct SkillSign {
 
     /// For Sign::Shown: what the skill changes on the battle.
     std::function<bool(const VU5BattleLayer&, const VU5UnitLayer&)> shown = {};
+    double seconds = FightSeconds;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -56,6 +59,9 @@ bool slowedOrHeld(const VU5UnitLayer& monster) {
 
 const std::map<int, SkillSign> signs = {
     {skill::BreakBlade, {.keep = keepSlowed}},
+    {skill::BoomHammer, {.seconds = LongFightSeconds}},
+    {skill::ChainLightning, {.seconds = LongFightSeconds}},
+    {skill::StiflingDagger, {.seconds = LongFightSeconds}},
     {skill::HealBerserk, {Sign::Healing}},
     {skill::ShieldRaise, {Sign::Healing}},
     {skill::ToughHealth, {Sign::Healing}},
@@ -74,7 +80,7 @@ const std::map<int, SkillSign> signs = {
     {skill::ArcaneLight,
      {.sign = Sign::Shown,
       .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.freeBuildPending; }}},
-    {skill::ArcaneTime, {Sign::Status, unit::Cateran, [](auto& m) { return m.untouchable; }}},
+    {skill::ArcaneTime, {Sign::Status, unit::Cateran, [](auto& m) { return m.untouchable; }, {}, {}, LongFightSeconds}},
     {skill::Sheep, {Sign::Status, unit::Cateran, [](auto& m) { return m.sheepForm; }}},
     {skill::SkeletonMage, {Sign::Summon}},
     {skill::SkeletonKnight, {Sign::Summon}},
@@ -84,7 +90,7 @@ const std::map<int, SkillSign> signs = {
     {skill::HealAll, {Sign::Healing}},
     {skill::HolyQuick, {Sign::Damage, unit::SkeletonFighter}},
     {skill::HolyHeal, {Sign::Healing}},
-    {skill::ReleaseUndead, {Sign::Damage, unit::SkeletonFighter}},
+    {skill::ReleaseUndead, {Sign::Damage, unit::SkeletonFighter, {}, {}, {}, LongFightSeconds}},
     {skill::Abraham, {Sign::Healing}},
     {skill::HeavenArmour, {Sign::Healing}},
     {skill::HolyShine, {Sign::Healing}},
@@ -93,7 +99,7 @@ const std::map<int, SkillSign> signs = {
     {skill::SpringGift, {Sign::Healing}},
     {skill::Peace, {Sign::Status, unit::Cateran, slowedOrHeld}},
     {skill::HealTotem, {Sign::Healing}},
-    {skill::Interest, {Sign::Gold}},
+    {skill::Interest, {.sign = Sign::Gold, .seconds = LongFightSeconds}},
     {skill::Loan, {Sign::Gold}},
     {skill::Shovel, {Sign::Gold}},
     {skill::TideMap, {Sign::Gold}},
@@ -161,7 +167,7 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 
     Outcome outcome;
     std::map<const VU5UnitLayer*, int> lastHp;
-    for (int sample = 0; sample < FightSeconds * 10; ++sample) {
+    for (int sample = 0; sample < sign.seconds * 10; ++sample) {
         for (VU5UnitLayer* monster : monsters) {
             if (sign.keep)
                 sign.keep(*monster);
@@ -187,23 +193,25 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    skill::PowerCharge,   skill::Horse,         skill::TeamCharge,     skill::HealBerserk,     skill::PowerBerserk,
-    skill::RoarBerserk,   skill::BoomHammer,    skill::HeavyHammer,    skill::ShieldRaise,     skill::ToughHealth,
-    skill::ShieldWall,    skill::EnergyNet,     skill::PoisonEnhance,  skill::PoisonMush,      skill::Bear,
-    skill::HeadShoot,     skill::Blizzard,      skill::IcePiece,       skill::SnowRange,       skill::FlameDeadly,
-    skill::Meteor,        skill::ArcaneLight,   skill::ArcaneTime,     skill::QuickCharge,     skill::Punish,
-    skill::Thunder,       skill::Transform,     skill::SkeletonMage,   skill::SkeletonKnight,  skill::Sacrifice,
-    skill::Clean,         skill::Confess,       skill::HealAll,        skill::ReleaseUndead,   skill::CritalSword,
-    skill::Abraham,       skill::HeavenArmour,  skill::ChainLightning, skill::PlantTree,       skill::Peace,
-    skill::Interest,      skill::Loan,          skill::Shovel,         skill::BackstabEnhance, skill::BloodBurst,
-    skill::SneakBackstab, skill::ShadowMaster,  skill::ShadowCopy,     skill::ShadowReflect,   skill::Spout,
-    skill::TideMap,       skill::Piranha,       skill::PoetCloud,      skill::PoetHoly,        skill::PoetFire,
-    skill::PoetWater,     skill::PoetHappy,     skill::PoetThunder,    skill::PoetShadow,      skill::PoetNight,
-    skill::PoetCharm,     skill::BladeZhen,     skill::HolyCharge,     skill::Horse2,          skill::TeamCharge2,
-    skill::PoisonAll,     skill::SoulSplit,     skill::SoulAbility,    skill::ForgeTable,      skill::Battery,
-    skill::Furnace,       skill::ArmedForces,   skill::HuntInstinct,   skill::Avenge,          skill::DragonContract,
-    skill::DragonBlood,   skill::DragonWhistle, skill::KnifeFan,       skill::StiflingDagger,  skill::SniperGift,
-    skill::SpringGift};
+    skill::PowerCharge,   skill::Horse,          skill::TeamCharge,      skill::HealBerserk,
+    skill::PowerBerserk,  skill::RoarBerserk,    skill::HeavyHammer,     skill::ShieldRaise,
+    skill::ToughHealth,   skill::ShieldWall,     skill::EnergyNet,       skill::PoisonEnhance,
+    skill::PoisonMush,    skill::Bear,           skill::HeadShoot,       skill::Blizzard,
+    skill::IcePiece,      skill::SnowRange,      skill::FlameDeadly,     skill::Meteor,
+    skill::ArcaneLight,   skill::QuickCharge,    skill::Punish,          skill::Thunder,
+    skill::Transform,     skill::SkeletonMage,   skill::SkeletonKnight,  skill::Sacrifice,
+    skill::Clean,         skill::Confess,        skill::HealAll,         skill::CritalSword,
+    skill::Abraham,       skill::HeavenArmour,   skill::PlantTree,       skill::Peace,
+    skill::Loan,          skill::Shovel,         skill::BackstabEnhance, skill::BloodBurst,
+    skill::SneakBackstab, skill::ShadowMaster,   skill::ShadowCopy,      skill::ShadowReflect,
+    skill::Spout,         skill::TideMap,        skill::Piranha,         skill::PoetCloud,
+    skill::PoetHoly,      skill::PoetFire,       skill::PoetWater,       skill::PoetHappy,
+    skill::PoetThunder,   skill::PoetShadow,     skill::PoetNight,       skill::PoetCharm,
+    skill::BladeZhen,     skill::HolyCharge,     skill::Horse2,          skill::TeamCharge2,
+    skill::PoisonAll,     skill::SoulSplit,      skill::SoulAbility,     skill::ForgeTable,
+    skill::Battery,       skill::Furnace,        skill::ArmedForces,     skill::HuntInstinct,
+    skill::Avenge,        skill::DragonContract, skill::DragonBlood,     skill::DragonWhistle,
+    skill::KnifeFan,      skill::SniperGift,     skill::SpringGift};
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
 bool shows(double with, double without, Sign sign) {
@@ -250,7 +258,8 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         if (std::getenv("SKILL_EFFECTS_ALL") == nullptr && notShownHere.contains(skillId))
             continue;
         const Outcome with = fightWith(battle, kind, skillId, sign);
-        const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran;
+        const bool ownBaseline =
+            sign.status || sign.keep || sign.target != unit::Cateran || sign.seconds != FightSeconds;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
