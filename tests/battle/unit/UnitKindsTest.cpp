@@ -164,3 +164,46 @@ TEST_F(UnitKinds, APvpBerserkerRestsSixtyTicksOfGameTimeBeforeItCanRageAgain) {
         EXPECT_FALSE(berserker.cantBerserk);
     }
 }
+
+TEST_F(UnitKinds, OnlyTheOwnFightingTowersOfTheSeaBreatheBubbles) {
+    openBattle();
+    battle->chapter = chapters::Sea;
+    EXPECT_TRUE(tower(unit::Archer).bubbleOverlay);
+    EXPECT_FALSE(tower(unit::Archer, 1, EnemySide).bubbleOverlay);
+    const Strong<VU5UnitLayer> figure = VU5UnitLayer::createForDisplay(unit::Archer);
+    EXPECT_FALSE(figure->bubbleOverlay);
+    battle->chapter = chapters::Sea + 1;
+    EXPECT_FALSE(tower(unit::Archer).bubbleOverlay);
+}
+
+TEST_F(UnitKinds, ACursedTowerTurnsIntoTheSkeletonOfItsKind) {
+    const struct {
+        int tower, skeleton;
+    } cases[] = {{38, 1011}, {13, 1011}, {11, 1010}, {14, 1010}, {61, 1010}, {64, 1010}, {65, 1010},
+                 {1, 1012},  {20, 1013}, {25, 1013}, {30, 1014}, {10, 1009}};
+    for (const auto& [type, skeleton] : cases)
+        EXPECT_EQ(tower(type).getSkeletonType(), skeleton) << type;
+}
+
+TEST_F(UnitKinds, TheCurseLeavesAStealthyTowerFaint) {
+    for (const bool sneaking : {false, true}) {
+        VU5UnitLayer& cursed = tower(unit::Archer);
+        cursed.sneaking = sneaking;
+        cursed.image->setOpacity(0);
+        cursed.skeletonEnd();
+        EXPECT_EQ(cursed.image->getOpacity(), sneaking ? 140 : 255);
+    }
+}
+
+TEST_F(UnitKinds, TheSkeletonKingNeverLocksATowerTwice) {
+    openBattle();
+    VU5UnitLayer& king = monster(unit::SkeletonKing);
+    VU5UnitLayer& caged = tower(unit::Archer);
+    VU5UnitLayer& free = tower(unit::Wizard);
+    caged.inBonePrison = true;
+    for (int cast = 0; cast < 5; ++cast) {
+        const UnitList targets = king.getTargetsWillBeBonePrison();
+        EXPECT_EQ(targets.size(), 1);
+        EXPECT_EQ(targets[0], &free);
+    }
+}
