@@ -39,6 +39,8 @@ struct SkillSign {
     /// For Sign::Shown: what the skill changes on the battle.
     std::function<bool(const VU5BattleLayer&, const VU5UnitLayer&)> shown = {};
     double seconds = FightSeconds;
+    /// The friend beside the tower, which the skill may strengthen.
+    int partner = unit::Fighter;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -94,6 +96,7 @@ const std::map<int, SkillSign> signs = {
     {skill::Abraham, {Sign::Healing}},
     {skill::HeavenArmour, {Sign::Healing}},
     {skill::HolyShine, {Sign::Healing}},
+    {skill::CritalSword, {.partner = unit::Archer}},
     {skill::PlantTree, {Sign::Summon}},
     {skill::Spring, {Sign::Healing}},
     {skill::SpringGift, {Sign::Healing}},
@@ -137,7 +140,7 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     battle.enter(Plan);
     randomSource().seed(1); // each fight rolls the same dice, whatever was fought before
     battle.forgetProps();
-    VU5UnitLayer* friendly = battle.placeTower(unit::Fighter, FriendCell);
+    VU5UnitLayer* friendly = battle.placeTower(sign.partner, FriendCell);
     friendly->firmHpBasic = 100'000;
     friendly->useFirmHp = true;
     friendly->reset();
@@ -193,25 +196,21 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    skill::PowerCharge,   skill::Horse,          skill::TeamCharge,      skill::HealBerserk,
-    skill::PowerBerserk,  skill::RoarBerserk,    skill::HeavyHammer,     skill::ShieldRaise,
-    skill::ToughHealth,   skill::ShieldWall,     skill::EnergyNet,       skill::PoisonEnhance,
-    skill::PoisonMush,    skill::Bear,           skill::HeadShoot,       skill::Blizzard,
-    skill::IcePiece,      skill::SnowRange,      skill::FlameDeadly,     skill::Meteor,
-    skill::ArcaneLight,   skill::QuickCharge,    skill::Punish,          skill::Thunder,
-    skill::Transform,     skill::SkeletonMage,   skill::SkeletonKnight,  skill::Sacrifice,
-    skill::Clean,         skill::Confess,        skill::HealAll,         skill::CritalSword,
-    skill::Abraham,       skill::HeavenArmour,   skill::PlantTree,       skill::Peace,
-    skill::Loan,          skill::Shovel,         skill::BackstabEnhance, skill::BloodBurst,
-    skill::SneakBackstab, skill::ShadowMaster,   skill::ShadowCopy,      skill::ShadowReflect,
-    skill::Spout,         skill::TideMap,        skill::Piranha,         skill::PoetCloud,
-    skill::PoetHoly,      skill::PoetFire,       skill::PoetWater,       skill::PoetHappy,
-    skill::PoetThunder,   skill::PoetShadow,     skill::PoetNight,       skill::PoetCharm,
-    skill::BladeZhen,     skill::HolyCharge,     skill::Horse2,          skill::TeamCharge2,
-    skill::PoisonAll,     skill::SoulSplit,      skill::SoulAbility,     skill::ForgeTable,
-    skill::Battery,       skill::Furnace,        skill::ArmedForces,     skill::HuntInstinct,
-    skill::Avenge,        skill::DragonContract, skill::DragonBlood,     skill::DragonWhistle,
-    skill::KnifeFan,      skill::SniperGift,     skill::SpringGift};
+    skill::PowerCharge,   skill::Horse,          skill::TeamCharge,      skill::HealBerserk,    skill::PowerBerserk,
+    skill::RoarBerserk,   skill::HeavyHammer,    skill::ShieldRaise,     skill::ToughHealth,    skill::ShieldWall,
+    skill::EnergyNet,     skill::PoisonEnhance,  skill::PoisonMush,      skill::Bear,           skill::HeadShoot,
+    skill::Blizzard,      skill::IcePiece,       skill::SnowRange,       skill::FlameDeadly,    skill::Meteor,
+    skill::ArcaneLight,   skill::QuickCharge,    skill::Punish,          skill::Thunder,        skill::Transform,
+    skill::SkeletonMage,  skill::SkeletonKnight, skill::Sacrifice,       skill::Clean,          skill::Confess,
+    skill::HealAll,       skill::Abraham,        skill::HeavenArmour,    skill::PlantTree,      skill::Peace,
+    skill::Loan,          skill::Shovel,         skill::BackstabEnhance, skill::BloodBurst,     skill::SneakBackstab,
+    skill::ShadowMaster,  skill::ShadowCopy,     skill::ShadowReflect,   skill::Spout,          skill::TideMap,
+    skill::Piranha,       skill::PoetCloud,      skill::PoetHoly,        skill::PoetFire,       skill::PoetWater,
+    skill::PoetHappy,     skill::PoetThunder,    skill::PoetShadow,      skill::PoetNight,      skill::PoetCharm,
+    skill::BladeZhen,     skill::HolyCharge,     skill::Horse2,          skill::TeamCharge2,    skill::PoisonAll,
+    skill::SoulSplit,     skill::SoulAbility,    skill::ForgeTable,      skill::Battery,        skill::Furnace,
+    skill::ArmedForces,   skill::HuntInstinct,   skill::Avenge,          skill::DragonContract, skill::DragonBlood,
+    skill::DragonWhistle, skill::KnifeFan,       skill::SniperGift,      skill::SpringGift};
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
 bool shows(double with, double without, Sign sign) {
@@ -258,8 +257,8 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         if (std::getenv("SKILL_EFFECTS_ALL") == nullptr && notShownHere.contains(skillId))
             continue;
         const Outcome with = fightWith(battle, kind, skillId, sign);
-        const bool ownBaseline =
-            sign.status || sign.keep || sign.target != unit::Cateran || sign.seconds != FightSeconds;
+        const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
+                                 sign.seconds != FightSeconds || sign.partner != unit::Fighter;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
