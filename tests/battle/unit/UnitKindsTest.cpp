@@ -1,4 +1,7 @@
 #include "battle/unit/UnitBench.h"
+#include "util/CsvTools.h"
+
+#include <set>
 
 using UnitKinds = UnitBench;
 
@@ -206,4 +209,22 @@ TEST_F(UnitKinds, TheSkeletonKingNeverLocksATowerTwice) {
         EXPECT_EQ(targets.size(), 1);
         EXPECT_EQ(targets[0], &free);
     }
+}
+
+TEST_F(UnitKinds, ThePetSpeaksOfEachKindOnItsSideOnceBesideItsGeneralLines) {
+    openBattle();
+    VU5UnitLayer& owner = tower(unit::Archer);
+    for (const int type : {32, 32, 60, 35, 59, 63, 72})
+        tower(type);
+    tower(unit::Wizard, 1, EnemySide);
+    std::set<std::string> expected;
+    for (int row = 1603; row <= 1634; ++row)
+        expected.insert(allText(row));
+    for (const int row : {1658, 1660})
+        expected.insert(allText(row));
+    ASSERT_EQ(expected.size(), 34u);
+    std::set<std::string> heard;
+    for (int line = 0; line < 3000; ++line)
+        heard.insert(owner.getMorteSpeak());
+    EXPECT_EQ(heard, expected);
 }
