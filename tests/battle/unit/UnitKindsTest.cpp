@@ -228,3 +228,23 @@ TEST_F(UnitKinds, ThePetSpeaksOfEachKindOnItsSideOnceBesideItsGeneralLines) {
         heard.insert(owner.getMorteSpeak());
     EXPECT_EQ(heard, expected);
 }
+
+TEST_F(UnitKinds, AGroupOfThreeOrMoreShowsItsCountBesideTheComboMark) {
+    for (const int count : {2, 3, 10}) {
+        VU5UnitLayer& linked = tower(unit::Archer);
+        linked.connectEffect(count);
+        EXPECT_TRUE(linked.connectMark->isVisible());
+        EXPECT_EQ(linked.connectLabel->isVisible(), count >= 3) << count;
+        if (count >= 3)
+            EXPECT_EQ(linked.connectLabel->getChildByName<Text>("text")->getString(), "x" + std::to_string(count));
+    }
+}
+
+TEST_F(UnitKinds, ABounceThatIsPlayingIgnoresTheNext) {
+    VU5UnitLayer& bouncer = tower(unit::Archer);
+    bouncer.showBounceEffect();
+    ASSERT_TRUE(bouncer.bounceShowing);
+    const int actions = bouncer.bounceOverlay->getNumberOfRunningActions();
+    bouncer.showBounceEffect();
+    EXPECT_EQ(bouncer.bounceOverlay->getNumberOfRunningActions(), actions);
+}
