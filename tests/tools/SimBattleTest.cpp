@@ -83,6 +83,14 @@ std::vector<Stage> bossStages() {
 /// The last stage of a chapter holds its boss; the one of the werewolves is the game of masks.
 INSTANTIATE_TEST_SUITE_P(EveryBoss, StrongPlayer, testing::ValuesIn(bossStages()), stageName);
 
+/// In hell the treasury lends only thieves and priests, too few for its waves: the prisoners that keys set free must
+/// fight as well.
+TEST(SimBattle, StrongPlayerFreesThePrisonersOfTheTreasury) {
+    const rapidjson::Document line = parseLine(playStage(difficulties::Hell, 1, 5));
+    ASSERT_TRUE(line.IsObject());
+    EXPECT_STREQ(line["result"].GetString(), "win");
+}
+
 /// A new account's units, its gold and what it earns are enough for the first stages of the campaign.
 class FairPlayer : public testing::TestWithParam<int> {};
 

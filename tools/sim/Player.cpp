@@ -151,6 +151,7 @@ void Player::act(VU5BattleLayer& battle) {
     if (strength != Strength::None) {
         matchMasks(battle);
         blowFog(battle);
+        freePrisoners(battle);
         // A player who counts its gold raises the towers it has before it spreads over more cells.
         constexpr int FirstTowers = 6;
         if (strength == Strength::Fair && built >= FirstTowers)
@@ -232,6 +233,29 @@ void Player::blowFog(VU5BattleLayer& battle) {
             return button.kind == ringKind::Skill && button.typeId == skill::StormSmall;
         }))
         tapForPlacing(battle, fogged.front()->getCenter(), fogged.front());
+}
+
+/// Keys open jails, and each prisoner freed fights on its cell. The player opens what its keys pay for, the jails
+/// beside most of the road first.
+void Player::freePrisoners(VU5BattleLayer& battle) {
+    FieldList jails = battle.fields.filter([&](const VU5Field* cell) {
+        return cell->itemType == cellItem::Jail && !cell->chestOpened && isBetween(cell->itemValue, 1, battle.getKey());
+    });
+    jails.sort([&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
+    for (VU5Field* cell : jails) {
+        if (cell->itemValue > battle.getKey())
+            continue;
+        // A locked cell answers a tap on the map with its lock, not with the build ring. The tap goes to the map
+        // itself, as the buttons laid over the top corners would take it first.
+        const Point place = battle.mapNode->convertToWorldSpace(cell->getCenter());
+        battle.onTouchBegan({place, place, place});
+        VU5Button* lock = battle.ringButtons.findIf([&](VU5Button* button) {
+            return battle.ringShown && button->isVisible() && button->kind == ringKind::Unlock && button->cell == cell;
+        });
+        for (int tap = 0; lock && tap < 2 && !cell->chestOpened; ++tap)
+            battle.clickButton(lock);
+        battle.hideScreenPlug();
+    }
 }
 
 /// A lesson's picture waits for a tap on its button, or anywhere when it has none.

@@ -26,6 +26,7 @@ private:
     void improve(VU5BattleLayer& battle);
     void matchMasks(VU5BattleLayer& battle);
     void blowFog(VU5BattleLayer& battle);
+    static void freePrisoners(VU5BattleLayer& battle);
     /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
     static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
     static void markObstacle(VU5BattleLayer& battle);
