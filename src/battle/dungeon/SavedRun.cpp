@@ -17,6 +17,8 @@
 #include "tables/waves/VU5Group.h"
 #include "util/GameDataUtils.h"
 
+#include <type_traits>
+
 namespace {
 
 // Writing
@@ -77,18 +79,28 @@ std::vector<int> integersOf(const std::string& text, std::string_view joiner = "
 }
 
 /// The entries of a list of "{a,b}".
-std::vector<std::pair<float, int>> pairsOf(const std::string& text, std::string_view joiner) {
-    std::vector<std::pair<float, int>> pairs;
+/// Reads one number of a saved record; whole numbers are read as such, so that an outsized one is clamped.
+template <class Number>
+Number numberOf(std::string_view text) {
+    if constexpr (std::is_integral_v<Number>)
+        return static_cast<Number>(GameDataUtils::string2Int(text));
+    else
+        return static_cast<Number>(GameDataUtils::string2Float(text));
+}
+
+template <class First = float>
+std::vector<std::pair<First, int>> pairsOf(const std::string& text, std::string_view joiner) {
+    std::vector<std::pair<First, int>> pairs;
     for (const std::string& piece : piecesOf(text, joiner))
         if (const std::vector<std::string> halves = GameDataUtils::split(piece.substr(1), ","); halves.size() == 2)
-            pairs.emplace_back(GameDataUtils::string2Float(halves[0]), GameDataUtils::string2Int(halves[1]));
+            pairs.emplace_back(numberOf<First>(halves[0]), GameDataUtils::string2Int(halves[1]));
     return pairs;
 }
 
 FieldList cellsOf(const VU5BattleLayer& battle, ReplyValue list) {
     FieldList cells;
-    for (const auto& [col, row] : pairsOf(list.text(), ":"))
-        cells.add(battle.getField(static_cast<int>(col), row));
+    for (const auto& [col, row] : pairsOf<int>(list.text(), ":"))
+        cells.add(battle.getField(col, row));
     return cells;
 }
 
@@ -97,7 +109,7 @@ template <class Numbers>
 void readNumbers(Numbers& numbers, const std::string& text, std::string_view joiner = ",") {
     const std::vector<std::string> pieces = piecesOf(text, joiner);
     for (std::size_t index = 0; index < std::min(pieces.size(), numbers.size()); ++index)
-        numbers[index] = static_cast<typename Numbers::value_type>(GameDataUtils::string2Float(pieces[index]));
+        numbers[index] = numberOf<typename Numbers::value_type>(pieces[index]);
 }
 
 /// The towers of a list that a run can unlock.
@@ -152,14 +164,13 @@ void restoreProgress(VU5BattleLayer& battle, ReplyValue record) {
     readNumbers(battle.cardUseNumber, record["card_use_number"].text());
     for (const int card : integersOf(record["card_id"].text()))
         battle.drawCards(card);
-    if (const auto called = pairsOf(record["monster_type"].text(), "|"); called.size() >= 2)
-        battle.ownSide->dungeonEventValues = {static_cast<int>(called[0].first), called[0].second,
-                                              static_cast<int>(called[1].first), called[1].second};
+    if (const auto called = pairsOf<int>(record["monster_type"].text(), "|"); called.size() >= 2)
+        battle.ownSide->dungeonEventValues = {called[0].first, called[0].second, called[1].first, called[1].second};
     battle.changeHp(record["point_hp"].toInt(battle.getHP()) - battle.getHP());
     battle.changeLucky(record["lucky"].toInt(battle.getLucky()) - battle.getLucky());
-    for (const auto& [id, count] : pairsOf(record["random_ress"].text(), "|"))
-        if (count > 0 && !VU5ItemInfo::getItemName(static_cast<int>(id)).empty())
-            battle.addLoot(static_cast<int>(id), count);
+    for (const auto& [id, count] : pairsOf<int>(record["random_ress"].text(), "|"))
+        if (count > 0 && !VU5ItemInfo::getItemName(id).empty())
+            battle.addLoot(id, count);
     readNumbers(battle.eventsValid, record["eventsValid"].text());
     readNumbers(battle.eventsUsed, record["eventsUsed"].text());
     battle.roleChoices.clear();

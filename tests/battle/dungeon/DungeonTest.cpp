@@ -112,6 +112,24 @@ TEST(Dungeon, ASavedRunWithBadEntriesLoadsWhatIsValid) {
     EXPECT_EQ(battle.cardUseNumber.back(), 2);
 }
 
+TEST(Dungeon, ASavedRunWithOutsizedNumbersLoadsWithoutOverflow) {
+    Delver game;
+    VU5BattleLayer& battle = game.fight([](VU5BattleLayer& dungeon) { dungeon.initModeDungeon(0); });
+    const std::string huge = "2147483647";
+    const std::string record = fmt::format(R"({{"status":"1","data":{{
+        "stop_wave":"2", "is_end":"1", "coin":"100", "point_hp":"10",
+        "random_ress":"{{9e12,1}}", "monster_type":"{{5e9,1}}|{{-7e10,2}}", "tree_seat":"{{3e9,1}}:{{1,-4e9}}",
+        "eventsValid":"{0},1e30", "eventsUsed":"{0}", "card_use_number":"{0},-9e18"}}}})",
+                                           huge);
+    Document document;
+    ASSERT_FALSE(document.Parse(record.c_str()).HasParseError());
+    battle.HTTP_RECEIVE_DungeonGetSave(document, record);
+
+    EXPECT_EQ(battle.getWave(), 2);
+    EXPECT_TRUE(battle.getLootsArray().empty());
+    EXPECT_TRUE(battle.leadDruidFields.empty());
+}
+
 TEST(Dungeon, GivingUpCutsThePrizeWhichIsPaidOnceADay) {
     Delver game;
     const int before = playerInfo().getGold(), due = VU5LootData::getDungeonLootGoldFinal(11);
