@@ -20,13 +20,15 @@ const BattlePlan Plan{.towerLevel = 11};
 struct Outcome {
     double damage = 0;  ///< taken by the monsters
     double healing = 0; ///< hit points that friends won back
+    double hurt = 0;    ///< hit points that friends lost
     int statusSamples = 0;
     int mostFriends = 0;
     int gold = 0;
     int shownSamples = 0;
 };
 
-enum class Sign { Damage, Healing, Status, Summon, Gold, Shown };
+/// Shielded: the friends lose fewer hit points to monsters that strike them.
+enum class Sign { Damage, Healing, Shielded, Status, Summon, Gold, Shown };
 
 /// How a skill shows, where it is not more damage to plain bandits.
 struct SkillSign {
@@ -41,6 +43,8 @@ struct SkillSign {
     double seconds = FightSeconds;
     /// The friend beside the tower, which the skill may strengthen.
     int partner = unit::Fighter;
+    /// The fight opens with the call of a wave, for skills that act when one begins.
+    bool wave = false;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -55,6 +59,29 @@ void keepPoisoned(VU5UnitLayer& monster) {
     monster.poisonTime = std::max(monster.poisonTime, 10.f);
 }
 
+/// Makes the monsters strike the nearest foe with blows of a strength.
+std::function<void(VU5UnitLayer&)> striking(int damage) {
+    return [damage](VU5UnitLayer& monster) {
+        monster.noAttackLimit = true;
+        monster.firmDemageBasic = damage;
+        monster.useFirmDemage = true;
+    };
+}
+/// Blows that wound even a guard through its armour.
+const auto keepStriking = striking(300);
+/// Blows that a lighter fighter lives through.
+const auto keepGrazing = striking(150);
+
+/// Keeps the monsters out of a guard's taunt, so that it is never struck.
+void keepUntaunted(VU5UnitLayer& monster) {
+    monster.immuneTaunt = true;
+}
+
+/// The friend beside the tower.
+VU5UnitLayer* friendOf(const VU5BattleLayer& battle) {
+    return battle.getField(FriendCell)->tower.get();
+}
+
 bool slowedOrHeld(const VU5UnitLayer& monster) {
     return monster.isSlow() || monster.isFrozen() || monster.fainted || monster.sheepForm || monster.bound;
 }
@@ -64,11 +91,20 @@ const std::map<int, SkillSign> signs = {
     {skill::BoomHammer, {.seconds = LongFightSeconds}},
     {skill::ChainLightning, {.seconds = LongFightSeconds}},
     {skill::StiflingDagger, {.seconds = LongFightSeconds}},
-    {skill::HealBerserk, {Sign::Healing}},
-    {skill::ShieldRaise, {Sign::Healing}},
-    {skill::ToughHealth, {Sign::Healing}},
+    {skill::HealBerserk, {.wave = true}},
+    {skill::PowerBerserk,
+     {.sign = Sign::Shown,
+      .keep = keepGrazing,
+      .shown = [](const VU5BattleLayer&, const VU5UnitLayer& berserker) { return berserker.berserkTime > 160; }}},
+    {skill::RoarBerserk,
+     {.sign = Sign::Shown,
+      .keep = keepGrazing,
+      .shown = [](const VU5BattleLayer& battle,
+                  const VU5UnitLayer&) { return friendOf(battle)->berserkBlastRate > 0; }}},
+    {skill::ShieldRaise, {Sign::Shielded, unit::Cateran, {}, keepStriking}},
+    {skill::ToughHealth, {Sign::Healing, unit::Cateran, {}, keepUntaunted}},
     {skill::BattleFlag, {Sign::Summon}},
-    {skill::ShieldWall, {Sign::Healing}},
+    {skill::ShieldWall, {Sign::Shielded, unit::Cateran, {}, keepStriking}},
     {skill::EnhanceShoot, {Sign::Healing}},
     {skill::GreenPotion, {.keep = keepPoisoned}},
     {skill::GrapePotion, {Sign::Status, unit::Cateran, [](auto& m) { return m.feedBackTime > 0; }, keepPoisoned}},
@@ -167,6 +203,8 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         else if (learned && learned->usable)
             battle->processClickUsableButton(&battle.cell(TowerCell), skillId, nullptr);
     }
+    if (sign.wave)
+        battle.callWave();
 
     Outcome outcome;
     std::map<const VU5UnitLayer*, int> lastHp;
@@ -181,6 +219,7 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         for (VU5UnitLayer* own : battle->ownSide->units) {
             const auto [seen, isNew] = lastHp.try_emplace(own, own->hp);
             outcome.healing += std::max(own->hp - seen->second, 0);
+            outcome.hurt += std::max(seen->second - own->hp, 0);
             seen->second = own->hp;
         }
         outcome.mostFriends = std::max<int>(outcome.mostFriends, battle->ownSide->units.size());
@@ -204,12 +243,6 @@ const std::set<int> notShownHere = {
     skill::Horse2,
     skill::TeamCharge2,
     // They answer being hit, and the standing bandits do not strike.
-    skill::HealBerserk,
-    skill::PowerBerserk,
-    skill::RoarBerserk,
-    skill::ShieldRaise,
-    skill::ToughHealth,
-    skill::ShieldWall,
     skill::Abraham,
     skill::HeavenArmour,
     skill::Clean,
@@ -281,6 +314,8 @@ const std::set<int> notShownHere = {
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
 bool shows(double with, double without, Sign sign) {
+    if (sign == Sign::Shielded)
+        return with < without * 0.9;
     const bool byAmount = sign == Sign::Damage || sign == Sign::Healing;
     return byAmount ? with > without * 1.1 : with > without;
 }
@@ -289,6 +324,7 @@ double measure(const Outcome& outcome, Sign sign) {
     switch (sign) {
     case Sign::Damage: return outcome.damage;
     case Sign::Healing: return outcome.healing;
+    case Sign::Shielded: return outcome.hurt;
     case Sign::Status: return outcome.statusSamples;
     case Sign::Summon: return outcome.mostFriends;
     case Sign::Gold: return outcome.gold;
@@ -325,7 +361,7 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
             continue;
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
-                                 sign.seconds != FightSeconds || sign.partner != unit::Fighter;
+                                 sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
