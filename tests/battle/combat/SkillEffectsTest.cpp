@@ -77,6 +77,11 @@ void keepUntaunted(VU5UnitLayer& monster) {
     monster.immuneTaunt = true;
 }
 
+/// Lets each monster throw or strike once, as a barman's bottle that leaves its victims drunk for long.
+void throwingOnce(VU5UnitLayer& monster) {
+    monster.noAttackLimit = monster.attackCount == 0;
+}
+
 /// The friend beside the tower.
 VU5UnitLayer* friendOf(const VU5BattleLayer& battle) {
     return battle.getField(FriendCell)->tower.get();
@@ -124,13 +129,26 @@ const std::map<int, SkillSign> signs = {
     {skill::SkeletonKnight, {Sign::Summon}},
     {skill::SoulShake, {Sign::Summon}},
     {skill::Holy, {Sign::Healing}},
-    {skill::Clean, {Sign::Healing}},
+    {skill::Clean,
+     {.sign = Sign::Shown,
+      .target = unit::Barman,
+      .keep = throwingOnce,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer&) {
+              return !battle.ownSide->units.findIf([](const VU5UnitLayer* own) { return own->drunkTime > 0; });
+          }}},
+    {skill::Confess, {Sign::Status, unit::Cateran, [](auto& m) { return m.deathMarkRate > 0; }}},
     {skill::HealAll, {Sign::Healing}},
     {skill::HolyQuick, {Sign::Damage, unit::SkeletonFighter}},
     {skill::HolyHeal, {Sign::Healing}},
     {skill::ReleaseUndead, {Sign::Damage, unit::SkeletonFighter, {}, {}, {}, LongFightSeconds}},
-    {skill::Abraham, {Sign::Healing}},
-    {skill::HeavenArmour, {Sign::Healing}},
+    {skill::Abraham,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer&) {
+              return battle.ownSide->units.findIf([](const VU5UnitLayer* own) { return own->shield; }) != nullptr;
+          }}},
+    {skill::HeavenArmour, {Sign::Shielded, unit::Cateran, {}, keepGrazing}},
     {skill::HolyShine, {Sign::Healing}},
     {skill::CritalSword, {.partner = unit::Archer}},
     {skill::PlantTree, {Sign::Summon}},
@@ -242,11 +260,7 @@ const std::set<int> notShownHere = {
     skill::HolyCharge,
     skill::Horse2,
     skill::TeamCharge2,
-    // They answer being hit, and the standing bandits do not strike.
-    skill::Abraham,
-    skill::HeavenArmour,
-    skill::Clean,
-    skill::Confess,
+    // The avenger's pieces drop from one kill in five, and it needs eleven of them.
     skill::Avenge,
     // The bard's poems and charm: the bard does no damage of its own here.
     skill::PoetCloud,
@@ -361,7 +375,8 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
             continue;
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
-                                 sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave;
+                                 sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
+                                 sign.shown;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
