@@ -1,4 +1,5 @@
 #include "battle/input/ControlSteps.h"
+#include "battle/input/VU5Button.h"
 #include "model/skill/VU5Skill.h"
 #include "model/unit/VU5Upgrade.h"
 #include "support/TestBattle.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr GridPos TowerCell{4, 2};
 constexpr GridPos FriendCell{3, 2};
+/// A slot beside the road, where a unit that holds the monsters up may stand.
+constexpr GridPos ShieldSlot{3, 3};
 constexpr int SkillLevelUsed = 10;
 constexpr double FightSeconds = 16;
 /// For skills that strike or pay only every so often, such as a totem that charges for 16 s.
@@ -45,6 +48,8 @@ struct SkillSign {
     int partner = unit::Fighter;
     /// The fight opens with the call of a wave, for skills that act when one begins.
     bool wave = false;
+    /// The cell tapped once the skill is used: where it places, plants or links.
+    std::optional<GridPos> tap = {};
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -113,10 +118,14 @@ const std::map<int, SkillSign> signs = {
     {skill::EnhanceShoot, {Sign::Healing}},
     {skill::GreenPotion, {.keep = keepPoisoned}},
     {skill::GrapePotion, {Sign::Status, unit::Cateran, [](auto& m) { return m.feedBackTime > 0; }, keepPoisoned}},
+    {skill::EnergyNet, {.partner = unit::GundamBow, .tap = FriendCell}},
     {skill::PoisonEnhance, {Sign::Status, unit::Cateran, [](auto& m) { return m.poisonCount > 0; }}},
     {skill::Eagle, {Sign::Summon}},
-    {skill::Bear, {Sign::Summon}},
+    {skill::Bear, {.sign = Sign::Summon, .tap = ShieldSlot}},
     {skill::BeastBerserk, {Sign::Damage}},
+    {skill::HeadTag,
+     {.sign = Sign::Shown,
+      .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.ownSide->focusUnit != nullptr; }}},
     {skill::Blizzard, {Sign::Status, unit::Cateran, slowedOrHeld}},
     {skill::IceWorld, {Sign::Status, unit::Cateran, [](auto& m) { return m.isFrozen(); }}},
     {skill::FlameDeadly, {Sign::Damage}},
@@ -153,6 +162,7 @@ const std::map<int, SkillSign> signs = {
     {skill::CritalSword, {.partner = unit::Archer}},
     {skill::PlantTree, {Sign::Summon}},
     {skill::Spring, {Sign::Healing}},
+    {skill::BigWind, {.seconds = LongFightSeconds}},
     {skill::SpringGift, {Sign::Healing}},
     {skill::Peace, {Sign::Status, unit::Cateran, slowedOrHeld}},
     {skill::HealTotem, {Sign::Healing}},
@@ -189,11 +199,22 @@ float standOffOf(int kind) {
     return 0;
 }
 
+/// Uses a skill as the player does: a tap on the tower opens its ring, and a tap on the skill's button uses it.
+void useFromRing(TestBattle& battle, int skillId) {
+    battle.tapCell(TowerCell);
+    const VU5Button* button = battle->ringButtons.findIf([&](const VU5Button* shown) { return shown->is(skillId); });
+    ASSERT_TRUE(button) << "the ring offers no skill " << skillId;
+    battle.game.tap(button->getWorldBoundingBox().centre());
+}
+
 /// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
 Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& sign) {
+    // Each fight, and the scenery of its map, rolls the same dice, whatever was fought before.
+    randomSource().seed(1);
     battle.enter(Plan);
-    randomSource().seed(1); // each fight rolls the same dice, whatever was fought before
+    randomSource().seed(1);
     battle.forgetProps();
+    battle.cell(FriendCell).canBuild = true; // so that the friend can be chosen by a tap, as on a build slot
     VU5UnitLayer* friendly = battle.placeTower(sign.partner, FriendCell);
     friendly->firmHpBasic = 100'000;
     friendly->useFirmHp = true;
@@ -219,7 +240,9 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel()))
             tower->doUltra();
         else if (learned && learned->usable)
-            battle->processClickUsableButton(&battle.cell(TowerCell), skillId, nullptr);
+            useFromRing(battle, skillId);
+        if (sign.tap)
+            battle.tapCell(*sign.tap);
     }
     if (sign.wave)
         battle.callWave();
@@ -273,7 +296,6 @@ const std::set<int> notShownHere = {
     skill::PoetNight,
     skill::PoetCharm,
     // Summons that need a tap on a cell, a kill or a death.
-    skill::Bear,
     skill::SkeletonMage,
     skill::SkeletonKnight,
     skill::Sacrifice,
@@ -305,7 +327,6 @@ const std::set<int> notShownHere = {
     skill::HuntInstinct,
     skill::BladeZhen,
     // Other ultras and what changes them.
-    skill::EnergyNet,
     skill::PoisonEnhance,
     skill::PoisonMush,
     skill::Blizzard,
@@ -376,7 +397,7 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
                                  sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
-                                 sign.shown;
+                                 sign.shown || sign.tap;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
