@@ -310,7 +310,7 @@ private:
     static void countKill(VU5BattleData& killer, VU5BattleData& loser) {
         ++killer.pvpKillCount;
         --loser.pvpUnitCount;
-        if (VU5UnitLayer* berserker = killer.pvpUnit12; berserker && !berserker->leftBattle)
+        if (VU5UnitLayer* berserker = killer.pvpUnit12; berserker && killer.pvpKillHeals && !berserker->leftBattle)
             berserker->healed(static_cast<int>(0.3f * berserker->getHpMax()));
     }
 

@@ -207,6 +207,7 @@ struct SideFormation {
     int pvpUnitCount = 0;
     int pvpKillCount = 0;
     Weak<VU5UnitLayer> pvpUnit12; ///< the berserker, who heals on kills
+    bool pvpKillHeals = false;    ///< lets pvpUnit12 heal on the side's kills; nothing in the game turns it on
     Weak<VU5UnitLayer> pvpUnit25; ///< the minister, who protects
     Weak<VU5UnitLayer> pvpUnit28; ///< the druid, who casts the spring
     Weak<VU5UnitLayer> pvpUnit33; ///< the shadower, who raises ghosts

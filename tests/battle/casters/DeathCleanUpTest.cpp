@@ -101,6 +101,21 @@ TEST(DeathCleanUp, LeavesAStormAndCountsAKillByTheKindOfBattle) {
     }
 }
 
+TEST(DeathCleanUp, TheBerserkerHealsOnAKillOnlyWhenItsSideAllowsIt) {
+    for (const bool allowed : {false, true}) {
+        TestBattle battle{{.mode = battleMode::Pvp}};
+        VU5UnitLayer* berserker = battle.placeTower(unit::Berserker, {3, 2});
+        VU5UnitLayer* victim = battle.placeTower(unit::Archer, {7, 2}, EnemySide);
+        const int hpMax = static_cast<int>(berserker->getHpMax());
+        berserker->hp = hpMax / 4;
+        battle->ownSide->pvpUnit12 = berserker;
+        battle->ownSide->pvpKillHeals = allowed;
+        battle->clearDataWhenDie(victim);
+        EXPECT_EQ(berserker->hp, hpMax / 4 + (allowed ? static_cast<int>(0.3f * static_cast<float>(hpMax)) : 0))
+            << allowed;
+    }
+}
+
 TEST(DeathCleanUp, ABrokenIceBlockFreesItsPrisoner) {
     TestBattle battle;
     VU5UnitLayer* archer = battle.placeTower(unit::Archer, {1, 1});
