@@ -72,7 +72,7 @@ void VU5BattleLayer::fireHellMissle(VU5Field* cell, bool side) {
         VU5Ball& payload = *blast->carriedBall;
         payload.damageKind = damageKinds::Blast;
         payload.hitEffectKind = hitEffects::Ring;
-        payload.hpPercentStrike = true;
+        payload.ignoreBounds = payload.hpPercentStrike = true;
         payload.hpPercent = 0.2f;
     };
     addMapSprite("missileEffect.png", {impact.x, map->mapHeight}, mapOrder::Ball, FootAnchor)
