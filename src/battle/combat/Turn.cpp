@@ -117,9 +117,11 @@ void Turn::dispatch() {
 
 void Turn::addDungeonAttacks() {
     battle.coherentAction(&unit);
+    // Asked in every mode, so that a poisoner or a frost mage lets go of a target that has had its fill.
+    VU5UnitLayer* target = battle.getRealTarget(&unit, marked, action);
     if (action != actionMode::PiercingArrow)
         return;
-    if (VU5UnitLayer* target = battle.getRealTarget(&unit, marked, action)) {
+    if (target) {
         battle.fireThroughArrow(&unit, target);
         ++unit.attackCount;
     }

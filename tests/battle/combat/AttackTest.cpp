@@ -57,6 +57,18 @@ TEST(Targets, TheMarkedEnemyComesFirstAndThenTheOldOne) {
     EXPECT_EQ(battle->getRealTarget(archer, nullptr, actionMode::Ranged), marked);
 }
 
+TEST(Targets, ADungeonTurnEndsByLettingGoOfAPoisonedTarget) {
+    for (const int mode : {battleMode::Story, battleMode::Dungeon}) {
+        CombatRange battle{{.mode = mode}};
+        VU5UnitLayer* ranger = battle.placeTower(unit::Ranger, Post);
+        battle->ownSide->gift17L1 = true;
+        VU5UnitLayer* enemy = battle.dummy(ranger->getPosition() + Point{130, 0});
+        enemy->poisonCount = ranger->getPoisonMax();
+        battle->doAction(ranger, nullptr, actionMode::Ranged);
+        EXPECT_EQ(ranger->currentTarget, mode == battleMode::Dungeon ? nullptr : enemy) << mode;
+    }
+}
+
 TEST(Melee, EveryThirdStrikeOfASwordmanIsAFinisher) {
     CombatRange battle;
     VU5UnitLayer* swordman = battle.placeTower(unit::Swordman, Post);
