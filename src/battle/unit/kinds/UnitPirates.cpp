@@ -47,7 +47,8 @@ void VU5UnitLayer::unSailorRising() {
 // ---- Barrels
 
 bool VU5UnitLayer::isReadyToBucket() const {
-    return hp <= getHpMax() * (3.0 * bucketCharges - 1) / 10;
+    // Three barrels are rolled below 80 % of the hit points, two below 50 % and the last below 20 %.
+    return hp <= getHpMax() * (0.3 * bucketCharges - 0.1);
 }
 
 void VU5UnitLayer::goBuckets() {
