@@ -61,6 +61,7 @@ void VU5BattleLayer::frozeUnit3(VU5UnitLayer* unit, int hp, float life) {
 
 void VU5BattleLayer::spiderNetUnit(VU5UnitLayer* unit) {
     VU5UnitLayer* net = encase(*this, *unit, unit::SpiderNet, 1);
+    net->netOnUnit = true;
     setHitPoints(*net, 10000);
     net->idleAnimate();
     unit->setVisible(false);

@@ -208,3 +208,23 @@ TEST_F(UnitAnimation, AtTripleSpeedADeathAndItsFadeTakeAThirdOfTheirTime) {
     // Four frames over 0.1 s, the last shown as long as the others, then a fade of a third of a second.
     EXPECT_NEAR(poseLength(fighter), 0.1f * 4 / 3 + 1 / 3.0f, 1e-5);
 }
+
+TEST_F(UnitAnimation, ANetOverAPrisonerTwitchesAndAWebOnTheRoadLiesStill) {
+    VU5UnitLayer& watcher = tower(unit::Fighter);
+    battle->mapNode = make<Node>();
+    battle->spiderNetUnit(&watcher);
+    const auto isNet = [](const VU5UnitLayer* unit) { return unit->isType(unit::SpiderNet); };
+    VU5UnitLayer* net = nullptr;
+    for (Node* child : battle->mapNode->getChildren()) {
+        if (auto* unit = dynamic_cast<VU5UnitLayer*>(child); unit && isNet(unit))
+            net = unit;
+    }
+    ASSERT_TRUE(net);
+    EXPECT_TRUE(net->netOnUnit);
+    EXPECT_TRUE(net->image->getActionByTag(unitTag::Idle));
+
+    VU5UnitLayer& web = monster(unit::SpiderNet);
+    web.idleAnimate();
+    EXPECT_FALSE(web.image->getActionByTag(unitTag::Idle));
+    EXPECT_EQ(web.image->pictureName(), "spiderNetEffect1.png");
+}
