@@ -19,3 +19,12 @@ public:
     static Action* opAnimateWithSpriteFrame(const std::string& name, int first, int last, float duration, bool restore);
     static Action* opAnimateWithSprite(const std::string& name, int first, int last, float duration, bool restore);
 };
+
+/// Pictures `first` to `last` once, at the pace of VU5Animate; the last one stays.
+inline Action* frames(const std::string& name, int first, int last, float seconds) {
+    return VU5Animate::animateWithSprite(name, first, last, seconds, false);
+}
+/// The same, counting down from `first` to `last`.
+inline Action* framesBackwards(const std::string& name, int first, int last, float seconds) {
+    return VU5Animate::opAnimateWithSprite(name, first, last, seconds, false);
+}

@@ -230,10 +230,6 @@ float currentSpeed() {
     return currentBattle() ? currentBattle()->getShift() : 1;
 }
 
-Action* frames(const char* name, int first, int last, float seconds) {
-    return VU5Animate::animateWithSprite(name, first, last, seconds, false);
-}
-
 Action* spin(float secondsPerTurn) {
     return act::repeatForever(act::rotateBy(secondsPerTurn, 360));
 }

@@ -55,9 +55,6 @@ float challengeGrowth(const VU5BattleLayer& battle);
 
 // Actions
 
-inline Action* frames(const std::string& name, int first, int last, float seconds) {
-    return VU5Animate::animateWithSprite(name, first, last, seconds, false);
-}
 inline Action* spin(float secondsPerTurn, float degrees = 360) {
     return act::repeatForever(act::rotateBy(secondsPerTurn, degrees));
 }

@@ -2,6 +2,7 @@
 
 #include "app/ids/EffectIds.h"
 #include "battle/ball/VU5Ball.h"
+#include "battle/casters/Casting.h"
 #include "battle/unit/look/Frames.h"
 #include "tables/data/Lookup.h"
 #include "tables/maps/VU5Map.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using Battle = VU5BattleLayer;
+using casting::ahead;
 
 enum class Spot { OfHit, Centre, Feet };
 
@@ -55,10 +57,6 @@ constexpr HitFlash hitFlashes[] = {
     {hitEffects::Flame, &Battle::flameBeat, Spot::Feet},
     {hitEffects::ShieldBurst, nullptr},
 };
-
-Point ahead(bool mirrored, Point offset) {
-    return {mirrored ? -offset.x : offset.x, offset.y};
-}
 
 /// The trail of a sword. A wide one swells and flies off.
 void showSwordTrail(Battle& battle, const char* name, bool mirrored, Point point, bool wide) {

@@ -54,7 +54,7 @@ void layColourFog(VU5Field& cell, int kind, const std::string& animation, int op
     fog->setOpacity(opacity);
     fog->setScale(0.1f);
     fog->runAction(act::scaleTo(0.1f, 1));
-    fog->runAction(act::repeatForever(waves::frames(animation, 1, 9, 1)));
+    fog->runAction(act::repeatForever(frames(animation, 1, 9, 1)));
     cell.colourFogImage = fog;
     cell.hasColourFog = true;
     cell.colourFogKind = kind;

@@ -108,7 +108,7 @@ void VU5BattleLayer::splitGround(VU5UnitLayer* unit) {
     if (!cell || cell->isPit)
         return;
     addMapSprite("splitGroundEffect1.png", place, calZorder(place) - 10)
-        ->runAction(act::sequence(waves::frames("splitGroundEffect", 1, 3, scaled(0.25f)), act::delay(scaled(0.5f)),
+        ->runAction(act::sequence(frames("splitGroundEffect", 1, 3, scaled(0.25f)), act::delay(scaled(0.5f)),
                                   act::removeSelf()));
     cell->isPit = true;
     for (VU5UnitLayer* other : getFriendArray(unit->side))

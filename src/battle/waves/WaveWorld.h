@@ -111,12 +111,6 @@ int bossPower(const VU5BattleLayer& battle, int normal, int elite, int hell);
 
 // Pictures, tips and lessons
 
-inline Action* frames(const std::string& name, int first, int last, float seconds) {
-    return VU5Animate::animateWithSprite(name, first, last, seconds, false);
-}
-inline Action* framesBackwards(const std::string& name, int first, int last, float seconds) {
-    return VU5Animate::opAnimateWithSprite(name, first, last, seconds, false);
-}
 /// The ways of the pirate ship and of all that rides with it.
 inline Action* shipComesIn() {
     return act::moveBy(5.1666665f, {-620, 0});

@@ -11,7 +11,6 @@ namespace kinds {
 
 using casting::ahead;
 using casting::centreDistance;
-using casting::frames;
 using casting::heading;
 using casting::horizon;
 using casting::later;
@@ -21,11 +20,6 @@ constexpr int PlainReach = actionMode::Ranged;
 
 inline void play(sound::Effect effect) {
     VU5Sound::playOtherEffect(effect);
-}
-
-/// Numbered pictures counting down.
-inline Action* framesBackwards(const std::string& name, int first, int last, float seconds) {
-    return VU5Animate::opAnimateWithSprite(name, first, last, seconds, false);
 }
 
 /// Numbered pictures in any order, which share a time equally.
