@@ -1,3 +1,4 @@
+#include "battle/ball/VU5Ball.h"
 #include "battle/input/ControlSteps.h"
 #include "battle/input/VU5Button.h"
 #include "model/skill/VU5Skill.h"
@@ -50,6 +51,8 @@ struct SkillSign {
     bool wave = false;
     /// The cell tapped once the skill is used: where it places, plants or links.
     std::optional<GridPos> tap = {};
+    /// Five monsters stand one behind another along the tower's row, as a charge meets them.
+    bool inARow = false;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -102,6 +105,16 @@ const std::map<int, SkillSign> signs = {
     {skill::ChainLightning, {.seconds = LongFightSeconds}},
     {skill::StiflingDagger, {.seconds = LongFightSeconds}},
     {skill::HealBerserk, {.wave = true}},
+    {skill::PowerCharge,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer& rider) {
+              return battle.balls.findIf([&](const VU5Ball* ball) {
+                  // further than the plain charge's 450 px
+                  return ball->host == &rider && ball->image->getPosition().distance(ball->origin) > 500;
+              }) != nullptr;
+          }}},
+    {skill::HolyCharge, {.inARow = true}},
     {skill::PowerBerserk,
      {.sign = Sign::Shown,
       .keep = keepGrazing,
@@ -222,7 +235,9 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     friendly->hp = 20'000;
     const Strong<VU5UnitLayer> tower = battle.placeTower(kind, TowerCell);
     tower->hp = static_cast<int>(tower->getHpMax() / 2);
-    for (const Point offset : {Point{120, 0}, Point{150, 60}, Point{100, -70}}) {
+    const std::vector<Point> scattered{{120, 0}, {150, 60}, {100, -70}};
+    const std::vector<Point> inARow{{100, 0}, {160, 0}, {220, 0}, {280, 0}, {340, 0}};
+    for (const Point offset : sign.inARow ? inARow : scattered) {
         const Point place = tower->getPosition() + offset + Point{standOffOf(kind), 0};
         VU5UnitLayer* monster = battle.standMonster(sign.target, place);
         monster->firmHpBasic = 5'000'000;
@@ -276,11 +291,10 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    // Charges and mounts: they act when the rider sets off along a path.
-    skill::PowerCharge,
+    // The mount's charge and the team charge: a rider is thrown from its horse, and its energy bar fills, only in
+    // fights between players (the bar also in the arena).
     skill::Horse,
     skill::TeamCharge,
-    skill::HolyCharge,
     skill::Horse2,
     skill::TeamCharge2,
     // The avenger's pieces drop from one kill in five, and it needs eleven of them.
@@ -397,7 +411,7 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
                                  sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
-                                 sign.shown || sign.tap;
+                                 sign.shown || sign.tap || sign.inARow;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
