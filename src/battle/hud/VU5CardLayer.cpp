@@ -1,5 +1,6 @@
 #include "battle/hud/VU5CardLayer.h"
 
+#include "app/GameConfig.h"
 #include "battle/hud/VU5CardModel.h"
 #include "battle/input/ControlSteps.h"
 #include "framework/BaseScene.h"
@@ -33,6 +34,16 @@ Text* addReading(Node* icon, const std::string& reading, float x) {
     text->setPosition({x, icon->getContentSize().height / 2});
     icon->addChild(text);
     return text;
+}
+
+/// Where the speed button stands, and the pause, restart and exit column to its right. A wide design keeps it further
+/// from the panel's right edge, but never further right than on the standard design: the battle layer stretches the
+/// panel over the window, so that place is shown whole on any window.
+float speedButtonX(const Node& panel) {
+    constexpr float StandardFromRight = 212;
+    const float fromRight =
+        global().notchScreen ? 320 * global().designWidth / GameConfig::BASE_WIDTH : StandardFromRight;
+    return std::min(panel.getContentSize().width - fromRight, GameConfig::BASE_WIDTH - StandardFromRight);
 }
 
 } // namespace
@@ -120,9 +131,8 @@ void VU5CardLayer::addWaveCounter() {
 
 void VU5CardLayer::addButtons() {
     const Size size = getContentSize();
-    const float fromRight = global().notchScreen ? 320 * global().designWidth / 1136 : 212;
-    speedButton = addButton("battleShiftNormal.png", "battleShiftNormal.png",
-                            {size.width - fromRight, size.height - 70}, &VU5CardLayer::VU5Shift);
+    speedButton = addButton("battleShiftNormal.png", "battleShiftNormal.png", {speedButtonX(*this), size.height - 70},
+                            &VU5CardLayer::VU5Shift);
     speedButton->setName("shiftBtn");
     const Point pause = speedButton->getPosition() + Point{speedButton->getContentSize().width + 40, 0};
     pauseButton = addButton("battlePauseNormal.png", "battlePauseSelect.png", pause, &VU5CardLayer::VU5Pause);

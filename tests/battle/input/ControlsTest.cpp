@@ -1,3 +1,4 @@
+#include "app/GameApplication.h"
 #include "app/ids/TechIds.h"
 #include "battle/effects/VU5Comber.h"
 #include "battle/hud/VU5CardLayer.h"
@@ -475,6 +476,27 @@ TEST(ControlPanel, SpeedAndPause) {
     EXPECT_TRUE(director().isPaused());
     EXPECT_TRUE(panel.exitButton->isVisible());
     EXPECT_TRUE(buyFighter(battle, freeSlot(battle))) << "a paused battle builds at once";
+}
+
+TEST(ControlPanel, TheSpeedAndPauseColumnStandsInsideEveryWindow) {
+    const struct {
+        Size frame;
+        float speedX; ///< in the panel
+    } cases[] = {{{1136, 640}, 1136 - 212}, {{2436, 1125}, 1280 - 320 * 1280.0f / 1136}, {{2000, 1000}, 1136 - 212}};
+    for (const auto& [frame, speedX] : cases) {
+        SCOPED_TRACE(frame.width);
+        TestBattle battle{{.prepare = [frame] {
+            director().setFrameSize(frame);
+            GameApplication::chooseDesignResolution();
+        }}};
+        const VU5CardLayer& panel = *battle->controlPanel;
+        EXPECT_NEAR(panel.speedButton->getPositionX(), speedX, 0.01);
+        for (const Button* button : {panel.speedButton, panel.pauseButton, panel.restartButton, panel.exitButton}) {
+            const Rect box = button->getWorldBoundingBox();
+            EXPECT_GE(box.minX(), 0);
+            EXPECT_LE(box.maxX(), winSize().width);
+        }
+    }
 }
 
 TEST(ControlPanel, TheSpeedGearAddsATripleSpeedAndTheHintComesOnceWithoutIt) {
