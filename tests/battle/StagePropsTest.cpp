@@ -2,6 +2,7 @@
 
 #include "battle/hud/VU5CardLayer.h"
 #include "battle/stage/Stage.h"
+#include "battle/stage/VU5Tree.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,31 @@ TEST(Clouds, DriftToTheTappedCellAndLeaveTheOldOneClear) {
     EXPECT_EQ(cellsUnderCloud(*battle), 21);
     EXPECT_TRUE(battle.cell({4, 3}).isUnderCloud);
     EXPECT_FALSE(battle.cell({2, 2}).isUnderCloud);
+}
+
+TEST(Trees, AnArcherStandsInTheCrownOnlyWhileItIsThere) {
+    TestBattle battle;
+    const auto plant = [&](GridPos place) -> VU5Field& {
+        VU5Field& cell = battle.cell(place);
+        cell.cleanItem();
+        cell.createTree(treeKind::Green);
+        return cell;
+    };
+    VU5Field& archerTree = plant({3, 3});
+    VU5Field& fighterTree = plant({5, 3});
+    const VU5UnitLayer* archer = battle.placeTower(unit::Archer, archerTree.getGridPos());
+    const VU5UnitLayer* fighter = battle.placeTower(unit::Fighter, fighterTree.getGridPos());
+
+    EXPECT_TRUE(archer->onTree);
+    EXPECT_LT(archerTree.tree->image->getLocalZOrder(), archer->getLocalZOrder());
+    EXPECT_LT(archer->getLocalZOrder(), archerTree.tree->cover->getLocalZOrder());
+    EXPECT_TRUE(archerTree.tree->cover->isVisible());
+    EXPECT_FALSE(fighter->onTree);
+    EXPECT_GT(fighter->getLocalZOrder(), fighterTree.tree->cover->getLocalZOrder());
+    EXPECT_FALSE(fighterTree.tree->cover->isVisible());
+
+    battle->unBuildTower(&archerTree);
+    EXPECT_FALSE(archerTree.tree->cover->isVisible());
 }
 
 TEST(Brambles, GrowStrongerWithDifficultyAndInTheEndlessRun) {
