@@ -1,9 +1,11 @@
 #include "battle/ball/VU5Ball.h"
 #include "battle/input/ControlSteps.h"
 #include "battle/input/VU5Button.h"
+#include "model/roster/VU5TowerInfo.h"
 #include "model/skill/VU5Skill.h"
 #include "model/unit/VU5Upgrade.h"
 #include "support/TestBattle.h"
+#include "support/TestModels.h"
 
 #include <map>
 #include <set>
@@ -12,6 +14,8 @@ namespace {
 
 constexpr GridPos TowerCell{4, 2};
 constexpr GridPos FriendCell{3, 2};
+/// Where the bard's cloud is sent.
+constexpr GridPos CloudCell{6, 4};
 /// A slot beside the road, where a unit that holds the monsters up may stand.
 constexpr GridPos ShieldSlot{3, 3};
 constexpr int SkillLevelUsed = 10;
@@ -53,6 +57,8 @@ struct SkillSign {
     std::optional<GridPos> tap = {};
     /// Five monsters stand one behind another along the tower's row, as a charge meets them.
     bool inARow = false;
+    /// What the tower wears for the fight with the skill, as the bard carries the score of each song he sings.
+    int wears = item::None;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -93,6 +99,13 @@ void throwingOnce(VU5UnitLayer& monster) {
 /// The friend beside the tower.
 VU5UnitLayer* friendOf(const VU5BattleLayer& battle) {
     return battle.getField(FriendCell)->tower.get();
+}
+
+/// A song of the bard, sung from its score, shows as its gift on the friend beside him.
+SkillSign song(int score, std::function<bool(const VU5Poet&)> gift) {
+    return {.sign = Sign::Shown,
+            .shown = [gift](const VU5BattleLayer& battle, const VU5UnitLayer&) { return gift(friendOf(battle)->poet); },
+            .wears = score};
 }
 
 bool slowedOrHeld(const VU5UnitLayer& monster) {
@@ -187,8 +200,21 @@ const std::map<int, SkillSign> signs = {
     {skill::ShadowCopy, {Sign::Summon}},
     {skill::ShadowReflect, {Sign::Summon}},
     {skill::ShadowArmy, {Sign::Summon}},
-    {skill::PoetCloud, {Sign::Status, unit::Cateran, slowedOrHeld}},
-    {skill::PoetCharm, {Sign::Status, unit::Cateran, [](auto& m) { return m.charmed; }}},
+    {skill::PoetFire, song(item::FireSong, [](const VU5Poet& gift) { return gift.fireDamage > 0; })},
+    {skill::PoetWater, song(item::NatureSong, [](const VU5Poet& gift) { return gift.poisonRate > 0; })},
+    {skill::PoetHappy, song(item::RhapsodySong, [](const VU5Poet& gift) { return gift.strength > 0; })},
+    {skill::PoetThunder, song(item::ElfSong, [](const VU5Poet& gift) { return gift.dexterity > 0; })},
+    {skill::PoetShadow, song(item::DreamSong, [](const VU5Poet& gift) { return gift.intelligence > 0; })},
+    {skill::PoetHoly, song(item::JoySong, [](const VU5Poet& gift) { return gift.actionRate > 0; })},
+    {skill::PoetNight, song(item::NightSong, [](const VU5Poet& gift) { return gift.sneakRate > 0; })},
+    {skill::PoetCloud,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer&) {
+              return battle.ownSide->cloudField && battle.ownSide->cloudField->getGridPos() == CloudCell;
+          },
+      .tap = CloudCell}},
+    {skill::PoetCharm, {Sign::Status, unit::Cateran, [](auto& m) { return m.charmed && m.ultraCharmMark; }}},
     {skill::SoulSplit, {Sign::Summon}},
     {skill::ForgeTable, {Sign::Summon}},
     {skill::Battery, {Sign::Summon}},
@@ -222,9 +248,14 @@ void useFromRing(TestBattle& battle, int skillId) {
 
 /// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
 Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& sign) {
+    const bool wearing = skillId >= 0 && sign.wears != item::None;
+    if (wearing)
+        towerInfo().chooseEquip(kind, 0, piece(sign.wears));
     // Each fight, and the scenery of its map, rolls the same dice, whatever was fought before.
     randomSource().seed(1);
     battle.enter(Plan);
+    if (wearing)
+        towerInfo().unequip(kind, 0);
     randomSource().seed(1);
     battle.forgetProps();
     battle.cell(FriendCell).canBuild = true; // so that the friend can be chosen by a tap, as on a build slot
@@ -299,16 +330,6 @@ const std::set<int> notShownHere = {
     skill::TeamCharge2,
     // The avenger's pieces drop from one kill in five, and it needs eleven of them.
     skill::Avenge,
-    // The bard's poems and charm: the bard does no damage of its own here.
-    skill::PoetCloud,
-    skill::PoetFire,
-    skill::PoetWater,
-    skill::PoetHappy,
-    skill::PoetThunder,
-    skill::PoetShadow,
-    skill::PoetHoly,
-    skill::PoetNight,
-    skill::PoetCharm,
     // Summons that need a tap on a cell, a kill or a death.
     skill::SkeletonMage,
     skill::SkeletonKnight,
