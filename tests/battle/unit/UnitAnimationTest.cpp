@@ -228,3 +228,43 @@ TEST_F(UnitAnimation, ANetOverAPrisonerTwitchesAndAWebOnTheRoadLiesStill) {
     EXPECT_FALSE(web.image->getActionByTag(unitTag::Idle));
     EXPECT_EQ(web.image->pictureName(), "spiderNetEffect1.png");
 }
+
+TEST_F(UnitAnimation, IdleAndWalkLoopsKeepTheirLengthsAtEverySpeed) {
+    // A loop of N frames over L seconds shows each frame for L / (N - 1).
+    const struct {
+        const char* loop;
+        int type;
+        bool walk;
+        float seconds;
+    } cases[] = {
+        {"usual idle", unit::Fighter, false, 0.12f * 4},
+        {"shadower idle", unit::Shadower, false, 0.4f},
+        {"eagle idle", unit::Eagle, false, 0.45f},
+        {"vine idle", unit::TreeVines, false, 0.8f},
+        {"chimera head idle", unit::ChimeraLion, false, 0.16f * 4},
+        {"usual walk", unit::Fighter, true, 0.42f},
+        {"rogue walk", unit::Rogue, true, 0.25f},
+        {"rider walk", unit::Cavalry, true, 0.3f},
+        {"raptor walk", unit::Raptor, true, 0.32f},
+        {"mushroom walk", unit::Mushroom, true, 0.6f},
+        {"tree king walk", unit::TreeBoss, true, 1},
+        {"wolf walk", unit::Fenrir, true, 0.36f},
+    };
+    for (const int speed : {1, 3}) {
+        battle->speed = speed;
+        for (const auto& [loop, type, walk, seconds] : cases) {
+            SCOPED_TRACE(loop);
+            VU5UnitLayer& unit = type < unit::FirstEnemy ? tower(type) : monster(type);
+            unit.headRestTime = 100; // a chimera head between its ultras
+            const int count = walk ? unit.model.walkFrames : unit.model.idleFrames;
+            const std::string name = unit.getImageName() + (walk ? "_walk" : "_idle");
+            walk ? unit.walkAnimate() : unit.idleAnimate();
+            unit.onEnter();
+            const double frame = seconds / (count - 1);
+            game.wait((count - 0.5) * frame);
+            EXPECT_EQ(unit.image->pictureName(), name + std::to_string(count) + ".png") << speed;
+            game.wait(frame);
+            EXPECT_EQ(unit.image->pictureName(), name + "1.png") << speed;
+        }
+    }
+}
