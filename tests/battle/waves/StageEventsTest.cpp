@@ -238,6 +238,38 @@ TEST(AncientTree, FallsWhenAnAreaTakesItsLastHitPoints) {
     }
 }
 
+TEST(AncientTree, HidesBehindItsBranchesFromEachVineMagicToTheFallOfItsLastVine) {
+    TestBattle battle{{.chapter = chapters::Forest, .stage = chapters::LastStage}};
+    battle->battleRunning = true;
+    battle->createTreeFinalBoss();
+    Weak<VU5UnitLayer> tree;
+    ASSERT_TRUE(battle.waitUntil(
+        [&] { return tree = battle->enemySide->units.findIf([](auto* unit) { return unit->isTreeAncient; }); }, 5));
+    const auto sheltered = [&] { return tree->invulnerable && tree->untouchable == tree->invulnerable; };
+    const auto cutVines = [&] {
+        for (VU5UnitLayer* vine : battle->vines)
+            vine->demage(100'000'000, false, 10'000, true);
+    };
+    const auto exposed = [&] { return !tree->invulnerable && !tree->untouchable; };
+
+    for (int magic = 0; magic < 2; ++magic) {
+        SCOPED_TRACE(magic);
+        ASSERT_TRUE(battle.waitUntil([&] { return !battle->vines.empty(); }, 20));
+        EXPECT_TRUE(tree->invulnerable) << "while the vines live";
+        battle.wait(1);
+        EXPECT_TRUE(tree->invulnerable);
+        cutVines();
+        ASSERT_TRUE(battle.waitUntil(exposed, 2)) << "once the last vine has fallen";
+        battle.wait(1);
+        EXPECT_TRUE(exposed());
+        // The next magic raises the branches at once, before its vines have grown.
+        ASSERT_TRUE(battle.waitUntil([&] { return tree->invulnerable; }, 20));
+        EXPECT_TRUE(battle->vines.empty());
+        battle.wait(0.3);
+        EXPECT_TRUE(sheltered());
+    }
+}
+
 TEST(EndlessWaves, TakeTheTwoPathsOfTheEndlessMapInTurn) {
     TestBattle battle{{.mode = battleMode::Endless, .chapter = -1}};
     ASSERT_EQ(battle->mapId, mapIds::EndlessDefault);
