@@ -194,8 +194,13 @@ const std::map<int, SkillSign> signs = {
     {skill::HealTotem, {Sign::Healing}},
     {skill::Interest, {.sign = Sign::Gold, .seconds = LongFightSeconds}},
     {skill::Loan, {Sign::Gold}},
-    {skill::Shovel, {Sign::Gold}},
-    {skill::TideMap, {Sign::Gold}},
+    {skill::Piranha,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer&) {
+              return battle.balls.findIf([](const VU5Ball* ball) { return ball->ballType == ballKind::Piranha; }) !=
+                     nullptr;
+          }}},
     {skill::Spout, {Sign::Summon}},
     {skill::ShadowCopy, {Sign::Summon}},
     {skill::ShadowReflect, {Sign::Summon}},
@@ -241,9 +246,15 @@ float standOffOf(int kind) {
 /// Uses a skill as the player does: a tap on the tower opens its ring, and a tap on the skill's button uses it.
 void useFromRing(TestBattle& battle, int skillId) {
     battle.tapCell(TowerCell);
-    const VU5Button* button = battle->ringButtons.findIf([&](const VU5Button* shown) { return shown->is(skillId); });
+    const auto offered = [&] {
+        return battle->ringButtons.findIf([&](const VU5Button* shown) { return shown->is(skillId); });
+    };
+    const VU5Button* button = offered();
     ASSERT_TRUE(button) << "the ring offers no skill " << skillId;
     battle.game.tap(button->getWorldBoundingBox().centre());
+    // Some, as the loan, ask for a second tap on their chosen button.
+    if (const VU5Button* chosen = offered(); chosen && chosen->chosen)
+        battle.game.tap(chosen->getWorldBoundingBox().centre());
 }
 
 /// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
@@ -282,6 +293,9 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     tower->clearSkill();
     if (skillId >= 0) {
         VU5Skill* learned = tower->addSkill(skillId, SkillLevelUsed);
+        // A skill whose charge the side shares draws on it, as the one that the tower was placed with did.
+        if (learned && learned->isPublic())
+            learned->sharedInstance = battle->ownSide->getPublicSkill(skillId);
         battle->processLearnSkill(tower, skillId, SkillLevelUsed);
         if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel()))
             tower->doUltra();
@@ -347,11 +361,10 @@ const std::set<int> notShownHere = {
     skill::DragonContract,
     skill::DragonBlood,
     skill::DragonWhistle,
-    // Gold from kills or taps, and the pirate's bites, which this map does not give.
-    skill::Loan,
+    // The spade and the tide chart act from the charge that the tower was placed with, learned or not: the spade is
+    // armed after two minutes, and the bench's pirate floods the road at the same pace with the chart or without it.
     skill::Shovel,
     skill::TideMap,
-    skill::Piranha,
     // Crits, chances, kills and raids.
     skill::HeadShoot,
     skill::SniperGift,
