@@ -23,6 +23,8 @@ constexpr double FightSeconds = 16;
 /// For skills that strike or pay only every so often, such as a totem that charges for 16 s.
 constexpr double LongFightSeconds = 40;
 const BattlePlan Plan{.towerLevel = 11};
+/// The stage where towers fill their energy bars in the story, which the ultras that fire from a full bar need.
+const BattlePlan ArenaPlan{.chapter = chapters::Wolves, .stage = 8, .towerLevel = 11};
 
 /// What a fight of one tower against three tough monsters brought about, sampled ten times a second.
 struct Outcome {
@@ -59,6 +61,8 @@ struct SkillSign {
     bool inARow = false;
     /// What the tower wears for the fight with the skill, as the bard carries the score of each song he sings.
     int wears = item::None;
+    /// Fought on the arena stage, for an ultra that fires from a full energy bar.
+    bool arena = false;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -128,6 +132,7 @@ const std::map<int, SkillSign> signs = {
               }) != nullptr;
           }}},
     {skill::HolyCharge, {.inARow = true}},
+    {skill::TeamCharge, {.arena = true}},
     {skill::PowerBerserk,
      {.sign = Sign::Shown,
       .keep = keepGrazing,
@@ -264,7 +269,7 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         towerInfo().chooseEquip(kind, 0, piece(sign.wears));
     // Each fight, and the scenery of its map, rolls the same dice, whatever was fought before.
     randomSource().seed(1);
-    battle.enter(Plan);
+    battle.enter(sign.arena ? ArenaPlan : Plan);
     if (wearing)
         towerInfo().unequip(kind, 0);
     randomSource().seed(1);
@@ -336,10 +341,9 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    // The mount's charge and the team charge: a rider is thrown from its horse, and its energy bar fills, only in
-    // fights between players (the bar also in the arena).
+    // The mount's charge: a rider is thrown from its horse only in fights between players. The holy knight's ultra
+    // calls its horse back after such a fall, and the charge rate that it brings is read for a cavalry alone.
     skill::Horse,
-    skill::TeamCharge,
     skill::Horse2,
     skill::TeamCharge2,
     // The avenger's pieces drop from one kill in five, and it needs eleven of them.
@@ -445,7 +449,7 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
                                  sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
-                                 sign.shown || sign.tap || sign.inARow;
+                                 sign.shown || sign.tap || sign.inARow || sign.arena;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
