@@ -425,6 +425,16 @@ TEST(DamagedReplies, LeaveEveryLoginRunning) {
         {"servls", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_Server(); }, toTheLogin + "until scene 206"},
         {"u_chattoken", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_GetKey(); },
          toTheLogin + "until scene 206"},
+        {"u_setrole", desktop::Options::DefaultChannel,
+         [] {
+             auto& screen = gameLoad(); // lays out no role pictures of its own
+             auto* picture = make<ImageView>();
+             screen.addChild(picture);
+             screen.roleImages[0] = picture;
+             screen.chooseRoleEvent(picture);
+             screen.confirmRoleEvent();
+         },
+         toTheLogin + "until scene 206"},
         {"anysdklogin", desktop::Options::DefaultChannel, [] { AccountLoginLayer::getInstance()->anyLogin("token"); },
          "include consent.txt"},
         {"o_beilingmuyu", desktop::Options::DefaultChannel, [] { GlobalManager::getInstance()->HTTP_SEND_SystemTime(); },

@@ -8,6 +8,7 @@
 #include "scenes/login/AccountLoginLayer.h"
 #include "scenes/login/AndroidManager.h"
 #include "scenes/login/SavedAccounts.h"
+#include "scenes/login/VU5GameLoad.h"
 #include "scenes/login/VU5SdkHandle.h"
 #include "server/ledger/Ledger.h"
 #include "support/TestGame.h"
@@ -150,6 +151,37 @@ TEST(ServerChoice, PreselectsByDeploymentAndRefusesAClosedServer) {
         tap "Old"
         expect hidden serverPanel)"));
     EXPECT_EQ(playerInfo().serverAddress + playerInfo().serverNumId + storedSettings().getString("serverNum"), "a11区");
+}
+
+TEST(RoleChoice, SendsTheLastHeroTappedAndTakesTheLevelAndHeadOfTheReply) {
+    TestGame game;
+    game.launch();
+    ASSERT_TRUE(game.run(std::string{ToTheLogin} + "until scene 206\ntap AgreeBtn"));
+    auto& screen = dynamic_cast<VU5GameLoad&>(*currentLayer());
+    // The screen lays out no pictures of its own.
+    std::array<ImageView*, 3> pictures{};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i] = make<ImageView>();
+        screen.addChild(pictures[i]);
+        screen.roleImages[i] = pictures[i];
+    }
+    screen.confirmRoleEvent();
+    ASSERT_TRUE(game.run("expect visible \"请先选择一位英雄\""));
+    EXPECT_TRUE(game.requests(api::u_setrole).empty());
+
+    screen.chooseRoleEvent(pictures[1]);
+    screen.chooseRoleEvent(pictures[0]);
+    screen.chooseRoleEvent(make<ImageView>()); // none of the three: changes nothing
+    EXPECT_THAT(std::vector({pictures[0]->pictureName(), pictures[1]->pictureName(), pictures[2]->pictureName()}),
+                ElementsAre("choose_role_icon2.png", "choose_role_icon3.png", "choose_role_icon3.png"));
+
+    game.server().replaceReply(api::u_setrole,
+                               {R"({"status":"1","data":{"role":"62","hero":{"hero_id":"62","lev":"7"}}})"});
+    screen.confirmRoleEvent();
+    ASSERT_TRUE(game.run("until scene 207"));
+    ASSERT_EQ(game.requests(api::u_setrole).size(), 1u);
+    EXPECT_EQ(game.requests(api::u_setrole)[0].find("role"), "60");
+    EXPECT_EQ(std::tuple(playerInfo().role, playerInfo().avatar, towerInfo().getTowerLevel(62)), std::tuple(62, 1, 7));
 }
 
 TEST(Login, GoesOnOnceTheServerIsBack) {
