@@ -238,27 +238,39 @@ TEST(AncientTree, FallsWhenAnAreaTakesItsLastHitPoints) {
     }
 }
 
-TEST(AncientTree, HidesBehindItsBranchesFromEachVineMagicToTheFallOfItsLastVine) {
-    TestBattle battle{{.chapter = chapters::Forest, .stage = chapters::LastStage}};
+namespace {
+
+/// Wakes the ancient tree of the forest's last stage, and waits until it has taken root.
+Weak<VU5UnitLayer> wakeAncientTree(TestBattle& battle) {
     battle->battleRunning = true;
     battle->createTreeFinalBoss();
     Weak<VU5UnitLayer> tree;
-    ASSERT_TRUE(battle.waitUntil(
-        [&] { return tree = battle->enemySide->units.findIf([](auto* unit) { return unit->isTreeAncient; }); }, 5));
-    const auto sheltered = [&] { return tree->invulnerable && tree->untouchable == tree->invulnerable; };
-    const auto cutVines = [&] {
-        for (VU5UnitLayer* vine : battle->vines)
-            vine->demage(100'000'000, false, 10'000, true);
-    };
-    const auto exposed = [&] { return !tree->invulnerable && !tree->untouchable; };
+    battle.waitUntil(
+        [&] { return tree = battle->enemySide->units.findIf([](auto* unit) { return unit->isTreeAncient; }); }, 5);
+    return tree;
+}
+
+void cutVines(TestBattle& battle) {
+    for (VU5UnitLayer* vine : battle->vines)
+        vine->demage(100'000'000, false, 10'000, true);
+}
+
+} // namespace
+
+TEST(AncientTree, HidesBehindItsBranchesFromEachVineMagicToTheFallOfItsLastVine) {
+    TestBattle battle{{.chapter = chapters::Forest, .stage = chapters::LastStage}};
+    const Weak<VU5UnitLayer> tree = wakeAncientTree(battle);
+    ASSERT_TRUE(tree);
+    const auto sheltered = [&] { return tree->invulnerable && tree->concealed; };
+    const auto exposed = [&] { return !tree->invulnerable && !tree->concealed; };
 
     for (int magic = 0; magic < 2; ++magic) {
         SCOPED_TRACE(magic);
         ASSERT_TRUE(battle.waitUntil([&] { return !battle->vines.empty(); }, 20));
-        EXPECT_TRUE(tree->invulnerable) << "while the vines live";
+        EXPECT_TRUE(sheltered()) << "while the vines live";
         battle.wait(1);
-        EXPECT_TRUE(tree->invulnerable);
-        cutVines();
+        EXPECT_TRUE(sheltered());
+        cutVines(battle);
         ASSERT_TRUE(battle.waitUntil(exposed, 2)) << "once the last vine has fallen";
         battle.wait(1);
         EXPECT_TRUE(exposed());
@@ -268,6 +280,19 @@ TEST(AncientTree, HidesBehindItsBranchesFromEachVineMagicToTheFallOfItsLastVine)
         battle.wait(0.3);
         EXPECT_TRUE(sheltered());
     }
+}
+
+TEST(AncientTree, IsShotByTheTowersOnceItsBranchesAreDown) {
+    TestBattle battle{{.chapter = chapters::Forest, .stage = chapters::LastStage}};
+    const Weak<VU5UnitLayer> tree = wakeAncientTree(battle);
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(battle.waitUntil([&] { return !battle->vines.empty(); }, 20));
+    cutVines(battle);
+    ASSERT_TRUE(battle.waitUntil([&] { return !tree->invulnerable; }, 2));
+    battle.placeTower(unit::Archer, {4, 1});
+    const int untouched = tree->hp;
+    battle.wait(3);
+    EXPECT_LT(tree->hp, untouched);
 }
 
 TEST(EndlessWaves, TakeTheTwoPathsOfTheEndlessMapInTurn) {

@@ -33,9 +33,9 @@ void throwSeed(VU5UnitLayer& elder, int number) {
 /// While its branches are out, nothing reaches the ancient tree.
 void shelter(VU5UnitLayer& boss, bool on) {
     boss.branchesRetracted = !on;
-    boss.untouchable = boss.invulnerable = on;
+    boss.concealed = boss.invulnerable = on;
     for (VU5UnitLayer* part : boss.parts)
-        part->untouchable = part->invulnerable = on;
+        part->concealed = part->invulnerable = on;
 }
 
 void showHeartsGuard(VU5UnitLayer& boss, bool shown) {
