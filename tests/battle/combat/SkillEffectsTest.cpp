@@ -16,12 +16,17 @@ constexpr GridPos TowerCell{4, 2};
 constexpr GridPos FriendCell{3, 2};
 /// Where the bard's cloud is sent.
 constexpr GridPos CloudCell{6, 4};
+/// A free build slot beside the tower.
+constexpr GridPos FreeCell{4, 3};
 /// A slot beside the road, where a unit that holds the monsters up may stand.
 constexpr GridPos ShieldSlot{3, 3};
 constexpr int SkillLevelUsed = 10;
+constexpr float FullEnergy = 100;
 constexpr double FightSeconds = 16;
 /// For skills that strike or pay only every so often, such as a totem that charges for 16 s.
 constexpr double LongFightSeconds = 40;
+/// Enough for a few blows of a tower.
+constexpr int WeakFoeHp = 1500;
 const BattlePlan Plan{.towerLevel = 11};
 /// The stage where towers fill their energy bars in the story, which the ultras that fire from a full bar need.
 const BattlePlan ArenaPlan{.chapter = chapters::Wolves, .stage = 8, .towerLevel = 11};
@@ -63,6 +68,8 @@ struct SkillSign {
     int wears = item::None;
     /// Fought on the arena stage, for an ultra that fires from a full energy bar.
     bool arena = false;
+    /// How many of the monsters fall to a few blows, for skills that act on a kill.
+    int weakFoes = 0;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -112,8 +119,28 @@ SkillSign song(int score, std::function<bool(const VU5Poet&)> gift) {
             .wears = score};
 }
 
+/// Badly wounded from the start, as the skills that strike at what is already hurt need.
+void keepWounded(VU5UnitLayer& monster) {
+    monster.hp = std::min(monster.hp, static_cast<int>(monster.getHpMax() / 5));
+}
+
+/// Out of every tower's reach, so that the towers stand idle.
+void keepUntouchable(VU5UnitLayer& monster) {
+    monster.untouchable = true;
+}
+
+bool holdsAllTheLightning(const VU5BattleLayer&, const VU5UnitLayer& conjurer) {
+    return conjurer.lightingPoints >= conjurer.getLightingMax();
+}
+
 bool slowedOrHeld(const VU5UnitLayer& monster) {
     return monster.isSlow() || monster.isFrozen() || monster.fainted || monster.sheepForm || monster.bound;
+}
+
+/// Counts the samples after the first monster's fall: the sooner it falls, the more.
+bool aFoeHasFallen(const VU5BattleLayer& battle, const VU5UnitLayer&) {
+    const UnitList& foes = battle.enemySide->units;
+    return foes.size() < 3 || foes.findIf([](const VU5UnitLayer* foe) { return foe->isDead(); });
 }
 
 const std::map<int, SkillSign> signs = {
@@ -157,9 +184,15 @@ const std::map<int, SkillSign> signs = {
     {skill::HeadTag,
      {.sign = Sign::Shown,
       .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.ownSide->focusUnit != nullptr; }}},
-    {skill::Blizzard, {Sign::Status, unit::Cateran, slowedOrHeld}},
+    {skill::QuickCharge,
+     {.sign = Sign::Shown, .keep = keepUntouchable, .shown = holdsAllTheLightning, .seconds = LongFightSeconds}},
+    {skill::Punish, {.keep = keepWounded}},
+    {skill::Thunder, {.keep = keepWounded}},
+    {skill::Blizzard, {.seconds = LongFightSeconds}},
+    {skill::IcePiece, {.seconds = LongFightSeconds, .weakFoes = 1}},
+    {skill::SnowRange, {.seconds = LongFightSeconds}},
     {skill::IceWorld, {Sign::Status, unit::Cateran, [](auto& m) { return m.isFrozen(); }}},
-    {skill::FlameDeadly, {Sign::Damage}},
+    {skill::FlameDeadly, {.sign = Sign::Shown, .shown = aFoeHasFallen, .weakFoes = 1}},
     {skill::ArcaneLight,
      {.sign = Sign::Shown,
       .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.freeBuildPending; }}},
@@ -191,7 +224,7 @@ const std::map<int, SkillSign> signs = {
     {skill::HeavenArmour, {Sign::Shielded, unit::Cateran, {}, keepGrazing}},
     {skill::HolyShine, {Sign::Healing}},
     {skill::CritalSword, {.partner = unit::Archer}},
-    {skill::PlantTree, {Sign::Summon}},
+    {skill::PlantTree, {.sign = Sign::Summon, .tap = FreeCell}},
     {skill::Spring, {Sign::Healing}},
     {skill::BigWind, {.seconds = LongFightSeconds}},
     {skill::SpringGift, {Sign::Healing}},
@@ -226,9 +259,9 @@ const std::map<int, SkillSign> signs = {
       .tap = CloudCell}},
     {skill::PoetCharm, {Sign::Status, unit::Cateran, [](auto& m) { return m.charmed && m.ultraCharmMark; }}},
     {skill::SoulSplit, {Sign::Summon}},
-    {skill::ForgeTable, {Sign::Summon}},
-    {skill::Battery, {Sign::Summon}},
-    {skill::Furnace, {Sign::Summon}},
+    {skill::ForgeTable, {.sign = Sign::Summon, .tap = FreeCell}},
+    {skill::Battery, {.sign = Sign::Summon, .tap = FreeCell}},
+    {skill::Furnace, {.sign = Sign::Summon, .tap = FreeCell}},
     {skill::ArmedForces, {Sign::Summon}},
     {skill::DragonContract, {Sign::Summon}},
     {skill::DragonWhistle, {Sign::Summon}},
@@ -282,12 +315,13 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     friendly->hp = 20'000;
     const Strong<VU5UnitLayer> tower = battle.placeTower(kind, TowerCell);
     tower->hp = static_cast<int>(tower->getHpMax() / 2);
+    int weakLeft = sign.weakFoes;
     const std::vector<Point> scattered{{120, 0}, {150, 60}, {100, -70}};
     const std::vector<Point> inARow{{100, 0}, {160, 0}, {220, 0}, {280, 0}, {340, 0}};
     for (const Point offset : sign.inARow ? inARow : scattered) {
         const Point place = tower->getPosition() + offset + Point{standOffOf(kind), 0};
         VU5UnitLayer* monster = battle.standMonster(sign.target, place);
-        monster->firmHpBasic = 5'000'000;
+        monster->firmHpBasic = weakLeft-- > 0 ? WeakFoeHp : 5'000'000;
         monster->useFirmHp = true;
         monster->reset();
     }
@@ -302,9 +336,10 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         if (learned && learned->isPublic())
             learned->sharedInstance = battle->ownSide->getPublicSkill(skillId);
         battle->processLearnSkill(tower, skillId, SkillLevelUsed);
-        if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel()))
+        if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel())) {
+            tower->energy = FullEnergy; // an ultra is cast on a full gauge
             tower->doUltra();
-        else if (learned && learned->usable)
+        } else if (learned && learned->usable)
             useFromRing(battle, skillId);
         if (sign.tap)
             battle.tapCell(*sign.tap);
@@ -314,12 +349,17 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 
     Outcome outcome;
     std::map<const VU5UnitLayer*, int> lastHp;
+    std::map<const VU5UnitLayer*, int> foeHp;
     for (int sample = 0; sample < sign.seconds * 10; ++sample) {
         for (VU5UnitLayer* monster : monsters) {
             if (sign.keep)
                 sign.keep(*monster);
+            foeHp[monster] = monster->hp;
         }
         battle.wait(0.1);
+        // Counted as it is dealt, so that a monster that falls keeps its share.
+        for (const VU5UnitLayer* monster : monsters)
+            outcome.damage += std::max(foeHp[monster] - std::max(monster->hp, 0), 0);
         if (sign.shown && sign.shown(*battle, *tower))
             ++outcome.shownSamples;
         for (VU5UnitLayer* own : battle->ownSide->units) {
@@ -332,8 +372,6 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         if (sign.status && monsters.findIf([&](const VU5UnitLayer* m) { return sign.status(*m); }))
             ++outcome.statusSamples;
     }
-    for (const VU5UnitLayer* monster : monsters)
-        outcome.damage += monster->getHpMax() - monster->hp;
     outcome.gold = battle->getGold() - goldBefore;
     return outcome;
 }
@@ -352,15 +390,11 @@ const std::set<int> notShownHere = {
     skill::SkeletonMage,
     skill::SkeletonKnight,
     skill::Sacrifice,
-    skill::PlantTree,
     skill::Spout,
     skill::ShadowCopy,
     skill::ShadowReflect,
     skill::SoulSplit,
     skill::SoulAbility,
-    skill::ForgeTable,
-    skill::Battery,
-    skill::Furnace,
     skill::ArmedForces,
     skill::DragonContract,
     skill::DragonBlood,
@@ -381,16 +415,9 @@ const std::set<int> notShownHere = {
     // Other ultras and what changes them.
     skill::PoisonEnhance,
     skill::PoisonMush,
-    skill::Blizzard,
-    skill::IcePiece,
     skill::SnowRange,
-    skill::FlameDeadly,
     skill::Meteor,
     skill::ArcaneLight,
-    skill::QuickCharge,
-    skill::Punish,
-    skill::Thunder,
-    skill::Transform,
     skill::HealAll,
     skill::Peace,
     skill::PoisonAll,
@@ -449,7 +476,7 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
                                  sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
-                                 sign.shown || sign.tap || sign.inARow || sign.arena;
+                                 sign.shown || sign.tap || sign.inARow || sign.arena || sign.weakFoes > 0;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
