@@ -70,6 +70,8 @@ struct SkillSign {
     bool arena = false;
     /// How many of the monsters fall to a few blows, for skills that act on a kill.
     int weakFoes = 0;
+    /// Seconds that the skill charges before it is used, for one that is not ready when it is learned.
+    double readyAfter = 0;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -133,10 +135,6 @@ bool holdsAllTheLightning(const VU5BattleLayer&, const VU5UnitLayer& conjurer) {
     return conjurer.lightingPoints >= conjurer.getLightingMax();
 }
 
-bool slowedOrHeld(const VU5UnitLayer& monster) {
-    return monster.isSlow() || monster.isFrozen() || monster.fainted || monster.sheepForm || monster.bound;
-}
-
 /// Counts the samples after the first monster's fall: the sooner it falls, the more.
 bool aFoeHasFallen(const VU5BattleLayer& battle, const VU5UnitLayer&) {
     const UnitList& foes = battle.enemySide->units;
@@ -193,9 +191,11 @@ const std::map<int, SkillSign> signs = {
     {skill::SnowRange, {.seconds = LongFightSeconds}},
     {skill::IceWorld, {Sign::Status, unit::Cateran, [](auto& m) { return m.isFrozen(); }}},
     {skill::FlameDeadly, {.sign = Sign::Shown, .shown = aFoeHasFallen, .weakFoes = 1}},
+    // Charged for the 270 s of the level that the arcanist was placed with.
     {skill::ArcaneLight,
      {.sign = Sign::Shown,
-      .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.freeBuildPending; }}},
+      .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.freeBuildPending; },
+      .readyAfter = 280}},
     {skill::ArcaneTime, {Sign::Status, unit::Cateran, [](auto& m) { return m.untouchable; }, {}, {}, LongFightSeconds}},
     {skill::Sheep, {Sign::Status, unit::Cateran, [](auto& m) { return m.sheepForm; }}},
     {skill::SkeletonMage, {Sign::Summon}},
@@ -227,8 +227,8 @@ const std::map<int, SkillSign> signs = {
     {skill::PlantTree, {.sign = Sign::Summon, .tap = FreeCell}},
     {skill::Spring, {Sign::Healing}},
     {skill::BigWind, {.seconds = LongFightSeconds}},
-    {skill::SpringGift, {Sign::Healing}},
-    {skill::Peace, {Sign::Status, unit::Cateran, slowedOrHeld}},
+    {skill::SpringGift, {.sign = Sign::Healing, .tap = FriendCell}},
+    {skill::Peace, {Sign::Status, unit::Cateran, [](auto& m) { return m.peace; }}},
     {skill::HealTotem, {Sign::Healing}},
     {skill::Interest, {.sign = Sign::Gold, .seconds = LongFightSeconds}},
     {skill::Loan, {Sign::Gold}},
@@ -329,13 +329,20 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     battle->setGold(battle->getGold() + 100'000);
     const int goldBefore = battle->getGold();
 
+    // Taken before the skill, so that what it does at once is counted too.
+    std::map<const VU5UnitLayer*, int> lastHp;
+    for (const VU5UnitLayer* own : battle->ownSide->units)
+        lastHp[own] = own->hp;
     tower->clearSkill();
+    VU5Skill* learned = skillId >= 0 ? tower->addSkill(skillId, SkillLevelUsed) : nullptr;
     if (skillId >= 0) {
-        VU5Skill* learned = tower->addSkill(skillId, SkillLevelUsed);
         // A skill whose charge the side shares draws on it, as the one that the tower was placed with did.
         if (learned && learned->isPublic())
             learned->sharedInstance = battle->ownSide->getPublicSkill(skillId);
         battle->processLearnSkill(tower, skillId, SkillLevelUsed);
+    }
+    battle.wait(sign.readyAfter);
+    if (skillId >= 0) {
         if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel())) {
             tower->energy = FullEnergy; // an ultra is cast on a full gauge
             tower->doUltra();
@@ -348,7 +355,6 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         battle.callWave();
 
     Outcome outcome;
-    std::map<const VU5UnitLayer*, int> lastHp;
     std::map<const VU5UnitLayer*, int> foeHp;
     for (int sample = 0; sample < sign.seconds * 10; ++sample) {
         for (VU5UnitLayer* monster : monsters) {
@@ -417,13 +423,9 @@ const std::set<int> notShownHere = {
     skill::PoisonMush,
     skill::SnowRange,
     skill::Meteor,
-    skill::ArcaneLight,
-    skill::HealAll,
-    skill::Peace,
     skill::PoisonAll,
     skill::HeavyHammer,
     skill::ShadowMaster,
-    skill::SpringGift,
 };
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
@@ -476,7 +478,8 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         const Outcome with = fightWith(battle, kind, skillId, sign);
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
                                  sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
-                                 sign.shown || sign.tap || sign.inARow || sign.arena || sign.weakFoes > 0;
+                                 sign.shown || sign.tap || sign.inARow || sign.arena || sign.weakFoes > 0 ||
+                                 sign.readyAfter > 0;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
