@@ -204,3 +204,18 @@ TEST_F(UnitReadiness, AFurnaceDropsOnlyWithItsDoorOpenAndItsFireReady) {
         EXPECT_FALSE(furnace.isReadyToFurnaceDrop());
     }
 }
+
+TEST_F(UnitReadiness, ACrystalDragonGathersOnlyTowardsTheMagicsItKnows) {
+    openBattle();
+    battle->speed = 2;
+    VU5UnitLayer& dragon = monster(unit::MagicDragon);
+    dragon.learnedMagics[dragonMagic::Storm] = true;
+    dragon.logicThreadTen();
+    EXPECT_FLOAT_EQ(dragon.magicStormCount, 2);
+    for (const float count : {dragon.magicRuneCount, dragon.magicRiotCount, dragon.magicBlinkCount})
+        EXPECT_EQ(count, 0);
+
+    dragon.magicStormCount = 380;
+    dragon.logicThreadTen();
+    EXPECT_FLOAT_EQ(dragon.magicStormCount, 190) << "with nobody to strike it tries again sooner";
+}
