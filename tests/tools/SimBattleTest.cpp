@@ -91,6 +91,15 @@ TEST(SimBattle, StrongPlayerFreesThePrisonersOfTheTreasury) {
     EXPECT_STREQ(line["result"].GetString(), "win");
 }
 
+/// The arena is fought in three rounds of five, and its fighters fall outside the stage's own kill count.
+TEST(SimBattle, TheArenaReportsItsRoundsAndItsFallen) {
+    const rapidjson::Document line = parseLine(playStage(difficulties::Elite, 6, 8));
+    ASSERT_TRUE(line.IsObject());
+    EXPECT_STREQ(line["result"].GetString(), "win");
+    EXPECT_EQ(line["waves"].GetInt(), 3);
+    EXPECT_EQ(line["kills"].GetInt(), 15);
+}
+
 /// A new account's units, its gold and what it earns are enough for the first stages of the campaign.
 class FairPlayer : public testing::TestWithParam<int> {};
 

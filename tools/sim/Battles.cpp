@@ -36,6 +36,30 @@ struct ScratchFolder {
         std::filesystem::temp_directory_path() / fmt::format("vastmach-sim-{}", getpid());
 };
 
+/// The arena is fought in rounds, and its fighters fall without passing through the stage's kill count: the rounds
+/// are the arena's own count, and a fighter that leaves the enemy side has fallen.
+class Tally {
+public:
+    explicit Tally(const VU5BattleLayer& battle) : battle{battle} {}
+
+    void watch() {
+        if (!battle.arenaStage)
+            return;
+        arenaKills += static_cast<int>(std::ranges::count_if(
+            standing, [&](const VU5UnitLayer* unit) { return !battle.enemySide->units.contains(unit); }));
+        standing.clear();
+        for (const VU5UnitLayer* unit : battle.enemySide->units)
+            standing.push_back(unit);
+    }
+    int waves() const { return battle.arenaStage ? battle.getArenaWave() : battle.getWave(); }
+    int kills() const { return battle.arenaStage ? arenaKills : battle.getKill(); }
+
+private:
+    const VU5BattleLayer& battle;
+    std::vector<const VU5UnitLayer*> standing; ///< compared, never followed: a fallen fighter may be gone
+    int arenaKills = 0;
+};
+
 void mixInto(std::uint64_t& checksum, std::initializer_list<int> values) {
     for (const int value : values)
         checksum = (checksum ^ static_cast<std::uint32_t>(value)) * 0x100000001b3;
@@ -64,7 +88,9 @@ bool play(const Plan& plan) {
 
     std::uint64_t checksum = 0xcbf29ce484222325;
     bool pictureWanted = !plan.screenshot.empty();
+    Tally tally{*battle};
     for (double nextMove = 1; !battle->outcomeReported && host.seconds() < LongestBattleSeconds; host.tick()) {
+        tally.watch();
         if (host.seconds() < nextMove)
             continue;
         ++nextMove;
@@ -75,8 +101,7 @@ bool play(const Plan& plan) {
             battle->surrenderConfirm();
         else
             player.act(*battle);
-        mixInto(checksum,
-                {battle->getWave(), battle->getKill(), battle->getHP(), battle->getGold(), battle->balls.size()});
+        mixInto(checksum, {tally.waves(), tally.kills(), battle->getHP(), battle->getGold(), battle->balls.size()});
     }
 
     // A world boss is fought until the clock runs out, and what counts is the damage done. The endless fight is won
@@ -92,8 +117,8 @@ bool play(const Plan& plan) {
     fmt::print(R"({{{}"difficulty":{},"chapter":{},"stage":{},"result":"{}","waves":{},"kills":{},"hp":{},)"
                R"("game_seconds":{:.0f},"wall_seconds":{:.2f},"checksum":"{:016x}"}})"
                "\n",
-               mode, plan.difficulty, plan.chapter, plan.stage, result, battle->getWave(), battle->getKill(),
-               battle->getHP(), host.seconds(), took.count(), checksum);
+               mode, plan.difficulty, plan.chapter, plan.stage, result, tally.waves(), tally.kills(), battle->getHP(),
+               host.seconds(), took.count(), checksum);
     std::fflush(stdout);
     return battle->outcomeReported;
 }
