@@ -47,23 +47,25 @@ TEST(SimBattle, OneSeedGivesOneCourse) {
 
 struct Stage {
     int chapter, stage;
+    int difficulty = difficulties::Normal;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
-    *out << "chapter " << stage.chapter << " stage " << stage.stage;
+    *out << "difficulty " << stage.difficulty << " chapter " << stage.chapter << " stage " << stage.stage;
 }
 
 /// Each stage is a test of its own, so that they are played side by side.
 class StrongPlayer : public testing::TestWithParam<Stage> {};
 
 TEST_P(StrongPlayer, WinsTheStage) {
-    const rapidjson::Document line = parseLine(playStage(0, GetParam().chapter, GetParam().stage));
+    const Stage& stage = GetParam();
+    const rapidjson::Document line = parseLine(playStage(stage.difficulty, stage.chapter, stage.stage));
     ASSERT_TRUE(line.IsObject());
     EXPECT_STREQ(line["result"].GetString(), "win");
 }
 
 std::string stageName(const testing::TestParamInfo<Stage>& info) {
-    return fmt::format("Chapter{}Stage{}", info.param.chapter, info.param.stage);
+    return fmt::format("Difficulty{}Chapter{}Stage{}", info.param.difficulty, info.param.chapter, info.param.stage);
 }
 
 /// A stage of each chapter, among them the brambles against the clock, the bonfire in the frost, the apostles around
@@ -82,6 +84,13 @@ std::vector<Stage> bossStages() {
 
 /// The last stage of a chapter holds its boss; the one of the werewolves is the game of masks.
 INSTANTIATE_TEST_SUITE_P(EveryBoss, StrongPlayer, testing::ValuesIn(bossStages()), stageName);
+
+/// Stages of a single life: the strong player wants every hero it has, guards on the road against the officers' gold
+/// armour, and where each class may stand only once, another class for a fighter that can no longer break armour.
+INSTANTIATE_TEST_SUITE_P(OneLife, StrongPlayer,
+                         testing::Values(Stage{6, 11, difficulties::Elite}, Stage{6, 9, difficulties::Hell},
+                                         Stage{5, 11, difficulties::Hell}),
+                         stageName);
 
 /// In hell the treasury lends only thieves and priests, too few for its waves: the prisoners that keys set free must
 /// fight as well.

@@ -274,19 +274,47 @@ void Player::tap(Point place) {
     input().touchEnded(place);
 }
 
-bool Player::buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
-    battle.clickField(cell);
-    VU5Button* offer = battle.ringButtons.findIf([&](VU5Button* button) {
+namespace {
+
+VU5Button* shownOffer(VU5BattleLayer& battle, const std::function<bool(VU5Button&)>& wanted) {
+    return battle.ringButtons.findIf([&](VU5Button* button) {
         return battle.ringShown && button->isVisible() && !button->locked && wanted(*button) &&
                isBetween(button->getCost(), 0, battle.getGold());
     });
+}
+
+} // namespace
+
+bool Player::offers(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
+    battle.clickField(cell);
+    const bool shown = shownOffer(battle, wanted);
+    battle.hideScreenPlug();
+    return shown;
+}
+
+bool Player::buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
+    battle.clickField(cell);
+    VU5Button* offer = shownOffer(battle, wanted);
     for (int tap = 0; offer && tap < 2; ++tap)
         battle.clickButton(offer);
     battle.hideScreenPlug();
     return offer;
 }
 
+/// Gold armour outlasts the hits of a stretch of road that it walks through unhindered. Guards on the shielded road
+/// cells hold it up where the armour breakers reach it.
+void Player::holdRoad(VU5BattleLayer& battle) {
+    const FieldList slots = battle.fields.filter([](const VU5Field* cell) {
+        return cell->isShieldSlot && cell->canBuild && !cell->hasTower && !cell->isTapped;
+    });
+    for (VU5Field* slot : slots)
+        buy(battle, slot,
+            [](const VU5Button& button) { return button.kind == ringKind::Build && button.typeId == unit::ShieldMan; });
+}
+
 void Player::build(VU5BattleLayer& battle, int most) {
+    if (strength == Strength::Strong && sendsGoldArmour(battle))
+        holdRoad(battle);
     FieldList free = battle.fields.filter([](const VU5Field* cell) {
         return cell->canBuild && !cell->hasTower && !cell->isTapped && !cell->isShieldSlot && !cell->isInFog();
     });
@@ -298,12 +326,21 @@ void Player::build(VU5BattleLayer& battle, int most) {
                           roadCellsAround(battle, cell)};
     };
     free.sort([&](const VU5Field* a, const VU5Field* b) { return worth(a) > worth(b); });
-    // A hero counts as built only once its building is over, so one is hired at a time.
+    // A hero counts as built only once its building is over, so one is hired at a time, and the best cells after
+    // its own are kept for the heroes still to come.
     bool hired = false;
+    int keptForHeroes = 0;
+    const int heroesLeft =
+        std::max(0, std::min(battle.getHeroNumbers(), battle.getHeroLimit()) - battle.getHeroBuild());
     for (VU5Field* cell : free) {
         if (most > 0 && strength == Strength::Strong && !hired && hire(battle, cell)) {
             hired = true;
+            keptForHeroes = heroesLeft - 1;
             --most;
+            continue;
+        }
+        if (keptForHeroes > 0) {
+            --keptForHeroes;
             continue;
         }
         // After the first priest, a player who counts its gold saves it for the first seer.
@@ -366,8 +403,11 @@ void Player::improve(VU5BattleLayer& battle) {
         const bool seerWanted = tower->isType(unit::Priest) && sendsSneakers(battle) && !litBySeer(battle, cell) &&
                                 std::ranges::find(tower->upgradeChoices, unit::Sage) != tower->upgradeChoices.end() &&
                                 (strength == Strength::Strong || seersOf(battle) < SeersWanted);
+        // Where each class may stand only once, the ring leaves out a class that is already on the map.
         const std::vector<int>* line = wantedLine(battle, cell);
-        if (line && !std::ranges::any_of(tower->upgradeChoices, [&](int next) { return leadsTo(next, *line); }))
+        if (line && !offers(battle, cell, [&](const VU5Button& button) {
+                return button.kind == ringKind::Build && leadsTo(button.typeId, *line);
+            }))
             line = nullptr;
         // Only a base tower chooses among classes; the choices it kept are no longer offered once it has one.
         int passOver = !VU5Upgrade::isBase(tower->getType()) || tower->upgradeChoices.empty()
@@ -400,11 +440,24 @@ void Player::markObstacle(VU5BattleLayer& battle) {
         return std::tuple{obstacle->isBoss && !obstacle->invulnerable, reaching > 0,
                           -static_cast<float>(obstacle->hp) / std::max(reaching, 1), -nearest};
     };
+    const auto markable = [](const VU5UnitLayer* unit) {
+        return !unit->untouchable && !unit->ignoresTaps && !unit->isDead();
+    };
+    // Gold armour loses one charge a hit, from whatever tower: every tower in reach is set on the armoured monster
+    // that has come furthest, before it leaves with its charges.
     VU5UnitLayer* best = nullptr;
     for (VU5UnitLayer* unit : battle.enemySide->units) {
+        if (unit->goldArmor > 0 && markable(unit) && (!best || unit->pathIndex > best->pathIndex))
+            best = unit;
+    }
+    if (best) {
+        if (best != battle.chosenMonster)
+            toggleChoice(battle, *best);
+        return;
+    }
+    for (VU5UnitLayer* unit : battle.enemySide->units) {
         const bool obstacle = unit->concealed || (unit->stationary && !unit->notCounted);
-        if (obstacle && !unit->untouchable && !unit->ignoresTaps && !unit->isDead() &&
-            (!best || score(unit) > score(best)))
+        if (obstacle && markable(unit) && (!best || score(unit) > score(best)))
             best = unit;
     }
     VU5UnitLayer* chosen = battle.chosenMonster;

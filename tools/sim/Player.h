@@ -23,12 +23,15 @@ private:
     /// Builds on as many free cells as it may and can pay for.
     void build(VU5BattleLayer& battle, int most = std::numeric_limits<int>::max());
     bool hire(VU5BattleLayer& battle, VU5Field* cell);
+    static void holdRoad(VU5BattleLayer& battle);
     void improve(VU5BattleLayer& battle);
     void matchMasks(VU5BattleLayer& battle);
     void blowFog(VU5BattleLayer& battle);
     static void freePrisoners(VU5BattleLayer& battle);
     /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
     static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
+    /// True when the cell's ring shows an offer that is wanted and can be paid; buys nothing.
+    static bool offers(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
     static void markObstacle(VU5BattleLayer& battle);
     /// True while a lesson holds the battle; taps it away.
     static bool readTips();
