@@ -23,8 +23,15 @@ install_packages() {
 }
 
 # Builds a CMake preset. Progress goes to standard error, which leaves standard output to the program run next.
+# A build folder that was set up where the project used to be is set up anew, for it would build and run the old place.
 build_preset() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" >&2
+    local cache="build/$1/CMakeCache.txt"
+    if [ -f "$cache" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$cache"; then
+        echo "The project has moved since build/$1 was set up; setting it up anew." >&2
+        cmake --preset "$1" --fresh >&2
+    elif [ ! -f "build/$1/build.ninja" ]; then
+        cmake --preset "$1" >&2
+    fi
     cmake --build --preset "$1" >&2
 }
 
