@@ -158,6 +158,17 @@ const std::map<int, SkillSign> signs = {
           }}},
     {skill::HolyCharge, {.inARow = true}},
     {skill::TeamCharge, {.arena = true}},
+    {skill::TeamCharge2,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer& knight) {
+              // the riders of the team charge, at the rate of the ultra learned at its first level or its tenth
+              return battle.balls.findIf([&](const VU5Ball* ball) {
+                  return ball->host == &knight && ball->damage > 4 * knight.getDemage();
+              }) != nullptr;
+          },
+      .seconds = LongFightSeconds,
+      .arena = true}},
     {skill::PowerBerserk,
      {.sign = Sign::Shown,
       .keep = keepGrazing,
@@ -385,11 +396,9 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    // The mount's charge: a rider is thrown from its horse only in fights between players. The holy knight's ultra
-    // calls its horse back after such a fall, and the charge rate that it brings is read for a cavalry alone.
+    // The mount's charge: a rider is thrown from its horse only in fights between players.
     skill::Horse,
     skill::Horse2,
-    skill::TeamCharge2,
     // The avenger's pieces drop from one kill in five, and it needs eleven of them.
     skill::Avenge,
     // Summons that need a tap on a cell, a kill or a death.

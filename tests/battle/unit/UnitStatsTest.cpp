@@ -27,6 +27,16 @@ TEST_F(UnitStats, FlatDamageComesBeforeTheFactorsAndWeaknessNeverHeals) {
     EXPECT_FLOAT_EQ(wizard.getDemage(), 0);
 }
 
+TEST_F(UnitStats, AKnightsTeamChargeStrikesAtItsUltrasRateOrAsUsual) {
+    for (const int type : {unit::Cavalry, unit::HolyKnight}) {
+        VU5UnitLayer& knight = plain(tower(type));
+        knight.teamCharging = true;
+        EXPECT_FLOAT_EQ(knight.getDemage(), 100) << type << ", its ultra not learned";
+        knight.teamChargeRate = 2.5f;
+        EXPECT_FLOAT_EQ(knight.getDemage(), 250) << type;
+    }
+}
+
 TEST_F(UnitStats, PiratesMultiplyInAStageAndAddUpAgainstPlayers) {
     for (const auto& [mode, damage] : {std::pair{battleMode::Story, 900}, {battleMode::Pvp, 200}}) {
         openBattle(mode);

@@ -176,7 +176,8 @@ float withRunningSkills(const VU5UnitLayer& unit, float damage) {
         damage *= 2;
     if (unit.ultraFrenzy)
         damage *= unit.ultraFrenzyRate;
-    if (unit.teamCharging && unit.isType(unit::Cavalry))
+    // The holy knight's ultra brings the same charge rate as the cavalry's; a knight without it charges as usual.
+    if (unit.teamCharging && unit.teamChargeRate > 0 && unit.isType(unit::Cavalry, unit::HolyKnight))
         damage *= unit.teamChargeRate;
     return unit.hasCopyScale ? damage * unit.copyScale : damage;
 }
