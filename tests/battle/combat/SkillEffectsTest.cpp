@@ -109,6 +109,14 @@ void throwingOnce(VU5UnitLayer& monster) {
     monster.noAttackLimit = monster.attackCount == 0;
 }
 
+/// Shown while one of the balls on the map passes a test.
+std::function<bool(const VU5BattleLayer&, const VU5UnitLayer&)>
+aBall(std::function<bool(const VU5Ball&, const VU5UnitLayer&)> test) {
+    return [test](const VU5BattleLayer& battle, const VU5UnitLayer& tower) {
+        return battle.balls.findIf([&](const VU5Ball* ball) { return test(*ball, tower); }) != nullptr;
+    };
+}
+
 /// The friend beside the tower.
 VU5UnitLayer* friendOf(const VU5BattleLayer& battle) {
     return battle.getField(FriendCell)->tower.get();
@@ -147,26 +155,19 @@ const std::map<int, SkillSign> signs = {
     {skill::ChainLightning, {.seconds = LongFightSeconds}},
     {skill::StiflingDagger, {.seconds = LongFightSeconds}},
     {skill::HealBerserk, {.wave = true}},
-    {skill::PowerCharge,
-     {.sign = Sign::Shown,
-      .shown =
-          [](const VU5BattleLayer& battle, const VU5UnitLayer& rider) {
-              return battle.balls.findIf([&](const VU5Ball* ball) {
-                  // further than the plain charge's 450 px
-                  return ball->host == &rider && ball->image->getPosition().distance(ball->origin) > 500;
-              }) != nullptr;
-          }}},
+    {skill::PowerCharge, {.sign = Sign::Shown, .shown = aBall([](const VU5Ball& ball, const VU5UnitLayer& rider) {
+                                                   // further than the plain charge's 450 px
+                                                   return ball.host == &rider &&
+                                                          ball.image->getPosition().distance(ball.origin) > 500;
+                                               })}},
     {skill::HolyCharge, {.inARow = true}},
     {skill::TeamCharge, {.arena = true}},
     {skill::TeamCharge2,
      {.sign = Sign::Shown,
-      .shown =
-          [](const VU5BattleLayer& battle, const VU5UnitLayer& knight) {
-              // the riders of the team charge, at the rate of the ultra learned at its first level or its tenth
-              return battle.balls.findIf([&](const VU5Ball* ball) {
-                  return ball->host == &knight && ball->damage > 4 * knight.getDemage();
-              }) != nullptr;
-          },
+      // the riders of the team charge strike at 2.6 times with the ultra at its first level, at 5.75 at its tenth
+      .shown = aBall([](const VU5Ball& ball, const VU5UnitLayer& knight) {
+          return ball.host == &knight && ball.damage > 4 * knight.getDemage();
+      }),
       .seconds = LongFightSeconds,
       .arena = true}},
     {skill::PowerBerserk,
@@ -243,13 +244,9 @@ const std::map<int, SkillSign> signs = {
     {skill::HealTotem, {Sign::Healing}},
     {skill::Interest, {.sign = Sign::Gold, .seconds = LongFightSeconds}},
     {skill::Loan, {Sign::Gold}},
-    {skill::Piranha,
-     {.sign = Sign::Shown,
-      .shown =
-          [](const VU5BattleLayer& battle, const VU5UnitLayer&) {
-              return battle.balls.findIf([](const VU5Ball* ball) { return ball->ballType == ballKind::Piranha; }) !=
-                     nullptr;
-          }}},
+    {skill::Piranha, {.sign = Sign::Shown, .shown = aBall([](const VU5Ball& ball, const VU5UnitLayer&) {
+                                               return ball.ballType == ballKind::Piranha;
+                                           })}},
     {skill::Spout, {Sign::Summon}},
     {skill::ShadowCopy, {Sign::Summon}},
     {skill::ShadowReflect, {Sign::Summon}},
