@@ -244,6 +244,12 @@ const std::map<int, SkillSign> signs = {
     {skill::HealTotem, {Sign::Healing}},
     {skill::Interest, {.sign = Sign::Gold, .seconds = LongFightSeconds}},
     {skill::Loan, {Sign::Gold}},
+    // Armed after the 120 s of the level that the stalker was placed with.
+    {skill::Shovel,
+     {.sign = Sign::Shown,
+      .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.getField(FreeCell)->isSpaded; },
+      .tap = FreeCell,
+      .readyAfter = 125}},
     {skill::Piranha, {.sign = Sign::Shown, .shown = aBall([](const VU5Ball& ball, const VU5UnitLayer&) {
                                                return ball.ballType == ballKind::Piranha;
                                            })}},
@@ -411,9 +417,8 @@ const std::set<int> notShownHere = {
     skill::DragonContract,
     skill::DragonBlood,
     skill::DragonWhistle,
-    // The spade and the tide chart act from the charge that the tower was placed with, learned or not: the spade is
-    // armed after two minutes, and the bench's pirate floods the road at the same pace with the chart or without it.
-    skill::Shovel,
+    // The tide chart acts from the charge that the pirate was placed with, learned or not: the bench's pirate floods
+    // the road at the same pace with the chart learned or without it.
     skill::TideMap,
     // Crits, chances, kills and raids.
     skill::HeadShoot,
