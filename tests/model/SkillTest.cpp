@@ -136,3 +136,9 @@ TEST(SkillNumbers, CritEnhanceMakesTheLoyalBowsCriticalHitsHarder) {
     const float plainPower = bows.plain->createBallWithType(bows.plain->getBallType())->critPower;
     EXPECT_GT(bows.skilled->createBallWithType(bows.skilled->getBallType())->critPower, plainPower);
 }
+
+TEST(SkillNumbers, ABackstabStrikesHarderThanAPlainBlowFromTheFirstLevel) {
+    WithAndWithoutSkill assassins{unit::Assassin, skill::BackstabEnhance};
+    EXPECT_EQ(assassins.skilled->getSkillLevel(skill::BackstabEnhance), 1);
+    EXPECT_GT(assassins.skilled->backstabRate, 1);
+}

@@ -96,7 +96,7 @@ constexpr SkillRecord skills[] = {
     {Loan, "Loan", 10, 0, true, 2, 1, {"线性,200:30", "线性,260:30"}, "借得金币+30,偿还金币+30"}, // tunable
     {Shovel, "Shovel", 10, 0, true, 5, 1, {"线性,120:-6"}, "冷却时间-6秒"}, // tunable
     {Bombardment, "Bombardment", 10, 200, false, 0, 1, {"线性,24:-1", "线性,120:35"}, "所需金币-1,炸弹伤害+35"}, // tunable
-    {BackstabEnhance, "BackstabEnhance", 10, 200, false, 0, 1, {"线性,40:8"}, "背刺伤害+8%"}, // tunable
+    {BackstabEnhance, "BackstabEnhance", 10, 200, false, 0, 1, {"线性,140:8"}, "背刺伤害+8%"}, // tunable
     {BloodBurst, "BloodBurst", 10, 300, false, 2, 1, {"线性,十进位,30:2", "线性,20:3"}, "积蓄时间+0.2秒,爆发伤害+3%"}, // tunable
     {SneakStrike, "SneakStrike", 10, 200, false, 5, 1, {"线性,20:8"}, "攻击力+8"}, // tunable
     {SneakBackstab, "SneakBackstab", 10, 200, false, 0, 1, {"离散,1:3|4:4|7:5|10:6", "线性,80:25"}, "突袭次数+1,额外伤害+25"}, // tunable

@@ -187,10 +187,13 @@ const std::map<int, SkillSign> signs = {
     {skill::GreenPotion, {.keep = keepPoisoned}},
     {skill::GrapePotion, {Sign::Status, unit::Cateran, [](auto& m) { return m.feedBackTime > 0; }, keepPoisoned}},
     {skill::EnergyNet, {.partner = unit::GundamBow, .tap = FriendCell}},
-    {skill::PoisonEnhance, {Sign::Status, unit::Cateran, [](auto& m) { return m.poisonCount > 0; }}},
+    {skill::PoisonEnhance, {}},
     {skill::Eagle, {Sign::Summon}},
     {skill::Bear, {.sign = Sign::Summon, .tap = ShieldSlot}},
     {skill::BeastBerserk, {Sign::Damage}},
+    {skill::SniperGift, {.arena = true}},
+    {skill::BloodBurst,
+     {Sign::Status, unit::Cateran, [](auto& m) { return m.bloodBurstRate > 0; }, {}, {}, LongFightSeconds}},
     {skill::HeadTag,
      {.sign = Sign::Shown,
       .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.ownSide->focusUnit != nullptr; }}},
@@ -358,7 +361,9 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     battle.wait(sign.readyAfter);
     if (skillId >= 0) {
         if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel())) {
-            tower->energy = FullEnergy; // an ultra is cast on a full gauge
+            // An ultra is cast on a full gauge, which also readies the shot that some towers fire as theirs.
+            tower->energy = FullEnergy;
+            tower->addEnergy(0);
             tower->doUltra();
         } else if (learned && learned->usable)
             useFromRing(battle, skillId);
@@ -422,15 +427,12 @@ const std::set<int> notShownHere = {
     skill::TideMap,
     // Crits, chances, kills and raids.
     skill::HeadShoot,
-    skill::SniperGift,
     skill::KnifeFan,
     skill::BackstabEnhance,
-    skill::BloodBurst,
     skill::SneakBackstab,
     skill::HuntInstinct,
     skill::BladeZhen,
     // Other ultras and what changes them.
-    skill::PoisonEnhance,
     skill::PoisonMush,
     skill::SnowRange,
     skill::Meteor,
