@@ -25,6 +25,8 @@ constexpr float FullEnergy = 100;
 constexpr double FightSeconds = 16;
 /// For skills that strike or pay only every so often, such as a totem that charges for 16 s.
 constexpr double LongFightSeconds = 40;
+/// For a single strike, which a longer fight would drown.
+constexpr double ShortFightSeconds = 8;
 /// Enough for a few blows of a tower.
 constexpr int WeakFoeHp = 1500;
 const BattlePlan Plan{.towerLevel = 11};
@@ -134,6 +136,21 @@ void keepWounded(VU5UnitLayer& monster) {
     monster.hp = std::min(monster.hp, static_cast<int>(monster.getHpMax() / 5));
 }
 
+/// Pressed against the tower, as a monster that has walked into it.
+void keepAtTheTower(VU5UnitLayer& monster) {
+    monster.setPosition(currentBattle()->getField(TowerCell)->tower->getPosition() + Point{30, 0});
+}
+
+/// Holding the cell under it, as the monsters that take a cell do, and as every unit does against another player.
+void keepOnACell(VU5UnitLayer& monster) {
+    VU5Field* cell = monster.getCurrentField();
+    if (!cell || (cell->tower && cell->tower != &monster))
+        return;
+    monster.currentField = cell;
+    cell->hasTower = true;
+    cell->tower = &monster;
+}
+
 /// Out of every tower's reach, so that the towers stand idle.
 void keepUntouchable(VU5UnitLayer& monster) {
     monster.untouchable = true;
@@ -151,6 +168,7 @@ bool aFoeHasFallen(const VU5BattleLayer& battle, const VU5UnitLayer&) {
 
 const std::map<int, SkillSign> signs = {
     {skill::BreakBlade, {.keep = keepSlowed}},
+    {skill::HeavyHammer, {.keep = keepAtTheTower}},
     {skill::BoomHammer, {.seconds = LongFightSeconds}},
     {skill::ChainLightning, {.seconds = LongFightSeconds}},
     {skill::StiflingDagger, {.seconds = LongFightSeconds}},
@@ -203,7 +221,8 @@ const std::map<int, SkillSign> signs = {
     {skill::Thunder, {.keep = keepWounded}},
     {skill::Blizzard, {.seconds = LongFightSeconds}},
     {skill::IcePiece, {.seconds = LongFightSeconds, .weakFoes = 1}},
-    {skill::SnowRange, {.seconds = LongFightSeconds}},
+    {skill::SnowRange, {.inARow = true}},
+    {skill::Meteor, {.keep = keepOnACell, .seconds = ShortFightSeconds}},
     {skill::IceWorld, {Sign::Status, unit::Cateran, [](auto& m) { return m.isFrozen(); }}},
     {skill::FlameDeadly, {.sign = Sign::Shown, .shown = aFoeHasFallen, .weakFoes = 1}},
     // Charged for the 270 s of the level that the arcanist was placed with.
@@ -346,6 +365,10 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     battle->setGold(battle->getGold() + 100'000);
     const int goldBefore = battle->getGold();
 
+    for (VU5UnitLayer* monster : monsters) {
+        if (sign.keep)
+            sign.keep(*monster); // already so when the skill is used
+    }
     // Taken before the skill, so that what it does at once is counted too.
     std::map<const VU5UnitLayer*, int> lastHp;
     for (const VU5UnitLayer* own : battle->ownSide->units)
@@ -434,10 +457,7 @@ const std::set<int> notShownHere = {
     skill::BladeZhen,
     // Other ultras and what changes them.
     skill::PoisonMush,
-    skill::SnowRange,
-    skill::Meteor,
     skill::PoisonAll,
-    skill::HeavyHammer,
     skill::ShadowMaster,
 };
 
