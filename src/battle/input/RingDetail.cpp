@@ -95,8 +95,8 @@ std::string VU5BattleLayer::getSkillDescribe(const VU5SkillModel* model, int ind
         {skill::PoetFire, 318, aura.fireDamage},
         {skill::PoetWater, 319, aura.poisonRate},
         {skill::PoetHappy, 322, aura.strength},
-        {skill::PoetThunder, 321, aura.dexterity},
-        {skill::PoetShadow, 320, aura.intelligence},
+        {skill::PoetThunder, 321, aura.intelligence},
+        {skill::PoetShadow, 320, aura.dexterity},
         {skill::PoetNight, 324, aura.sneakRate},
     };
     const Song* song = findRow(songs, &Song::skillId, model->skillId);

@@ -113,8 +113,8 @@ constexpr SkillRecord skills[] = {
     {PoetFire, "PoetFire", 5, 80, false, 0, 1, {"线性,2:2"}, "火焰伤害+2"}, // tunable
     {PoetWater, "PoetWater", 5, 80, false, 0, 1, {"线性,2:2"}, "毒素伤害+2%"}, // tunable
     {PoetHappy, "PoetHappy", 5, 80, false, 0, 1, {"线性,1:1"}, "力量+1"}, // tunable
-    {PoetThunder, "PoetThunder", 5, 80, false, 0, 1, {"线性,1:1"}, "敏捷+1"}, // tunable
-    {PoetShadow, "PoetShadow", 5, 80, false, 0, 1, {"线性,1:1"}, "智力+1"}, // tunable
+    {PoetThunder, "PoetThunder", 5, 80, false, 0, 1, {"线性,1:1"}, "智力+1"}, // tunable
+    {PoetShadow, "PoetShadow", 5, 80, false, 0, 1, {"线性,1:1"}, "敏捷+1"}, // tunable
     {PoetNight, "PoetNight", 5, 80, false, 0, 1, {"线性,2:2"}, "潜行攻击+2"}, // tunable
     {PoetCharm, "PoetCharm", 10, 100, false, 0, 1, {"线性,十进位,55:5"}, "持续时间+0.5秒"},
     {ChangeJob, "Request", 1, 0, true, 0, 1, {"线性,1:1"}, "伤害提升+1%"},

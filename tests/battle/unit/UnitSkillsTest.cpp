@@ -1,7 +1,11 @@
+#include "battle/field/VU5Field.h"
 #include "battle/unit/UnitBench.h"
+#include "model/item/VU5ItemInfo.h"
 #include "model/skill/VU5Skill.h"
+#include "util/CsvTools.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using UnitSkills = UnitBench;
 
 namespace {
@@ -74,6 +78,42 @@ TEST_F(UnitSkills, ABardSingsOnlyTheScoresHeCarries) {
     EXPECT_THAT(bard.getSkillList(), ElementsAre(skill::PoetFire, skill::PoetCloud));
     EXPECT_EQ(bard.poet.fireDamage, 4 + bard.getSkill(skill::PoetFire)->getNumber1());
     EXPECT_EQ(bard.poet.poisonRate, 0);
+}
+
+TEST_F(UnitSkills, EachScoreGivesTheFriendsWhatItsTextsName) {
+    // The bard's record holds, in order, the gifts of the songs 100 to 105.
+    const struct {
+        int score, song, base;
+        int VU5Poet::*gift;
+        const char* named;
+    } cases[] = {
+        {item::FireSong, skill::PoetFire, 4, &VU5Poet::fireDamage, "火焰"},
+        {item::NatureSong, skill::PoetWater, 5, &VU5Poet::poisonRate, "毒素"},
+        {item::RhapsodySong, skill::PoetHappy, 2, &VU5Poet::strength, "力量"},
+        {item::ElfSong, skill::PoetThunder, 2, &VU5Poet::intelligence, "智力"},
+        {item::DreamSong, skill::PoetShadow, 2, &VU5Poet::dexterity, "敏捷"},
+        {item::NightSong, skill::PoetNight, 3, &VU5Poet::sneakRate, "潜行"},
+    };
+    const SkillLevels trained{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {8, 1}};
+    openBattle();
+    for (const auto& [score, song, base, gift, named] : cases) {
+        SCOPED_TRACE(named);
+        VU5UnitLayer& bard = tower(unit::Bard);
+        bard.formate(1, 1, 0, trained, wearing(score));
+        ASSERT_TRUE(bard.getSkill(song));
+        EXPECT_EQ(bard.poet.*gift, base + bard.getSkill(song)->getNumber1());
+        const VU5Poet& all = bard.poet;
+        EXPECT_EQ(all.fireDamage + all.poisonRate + all.strength + all.intelligence + all.dexterity + all.sneakRate,
+                  bard.poet.*gift)
+            << "one score, one gift";
+
+        EXPECT_THAT(tableText(textTable::Skill, 2 * song + 1), HasSubstr(named));
+        EXPECT_THAT(VU5ItemInfo::getItemDescribe(score), HasSubstr(named));
+        Strong<VU5Field> cell = make<VU5Field>(1, 1);
+        cell->tower = &bard;
+        battle->selectedField = cell;
+        EXPECT_THAT(battle->getSkillDescribe(global().getSkillModel(song), 1), HasSubstr(named));
+    }
 }
 
 TEST_F(UnitSkills, SoulLevelsEarnAbilities) {

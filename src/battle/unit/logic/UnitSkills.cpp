@@ -22,9 +22,9 @@ struct Song {
 constexpr Song Songs[] = {
     {skill::PoetFire, item::FireSong, 4, &VU5Poet::fireDamage},
     {skill::PoetWater, item::NatureSong, 5, &VU5Poet::poisonRate},
-    {skill::PoetThunder, item::ElfSong, 2, &VU5Poet::dexterity},
+    {skill::PoetThunder, item::ElfSong, 2, &VU5Poet::intelligence},
     {skill::PoetHappy, item::RhapsodySong, 2, &VU5Poet::strength},
-    {skill::PoetShadow, item::DreamSong, 2, &VU5Poet::intelligence},
+    {skill::PoetShadow, item::DreamSong, 2, &VU5Poet::dexterity},
     {skill::PoetNight, item::NightSong, 3, &VU5Poet::sneakRate},
 };
 
