@@ -154,6 +154,22 @@ TEST_F(UnitReadiness, WoundsDecideTheSkillsThatSaveAMonster) {
     }
 }
 
+TEST_F(UnitReadiness, ABarrelPirateWeighsHisWoundsInDoublePrecision) {
+    // 0.3 x 3 - 0.1 and 0.3 x 1 - 0.1 fall just short of 0.8 and 0.2, while 0.3 x 2 - 0.1 is 0.5 itself.
+    const struct {
+        float barrels;
+        int hp;
+        bool ready;
+    } cases[] = {{3, 800, false}, {3, 799, true}, {2, 500, true}, {2, 501, false}, {1, 200, false}, {1, 199, true}};
+    for (const auto& [barrels, hp, ready] : cases) {
+        VU5UnitLayer& pirate = plain(monster(unit::BlueSailor));
+        ASSERT_EQ(pirate.getHpMax(), 1000);
+        pirate.bucketCharges = barrels;
+        pirate.hp = hp;
+        EXPECT_EQ(pirate.isReadyToBucket(), ready) << barrels << " barrels at " << hp;
+    }
+}
+
 TEST_F(UnitReadiness, ABadlyWoundedMonsterStillWaitsForWhatStopsItsSkill) {
     const struct {
         const char* state;
