@@ -74,6 +74,8 @@ struct SkillSign {
     int weakFoes = 0;
     /// Seconds that the skill charges before it is used, for one that is not ready when it is learned.
     double readyAfter = 0;
+    /// The tower casts its ultra in both fights, for a skill that changes what the ultra does.
+    bool withUltra = false;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -203,6 +205,7 @@ const std::map<int, SkillSign> signs = {
     {skill::ShieldWall, {Sign::Shielded, unit::Cateran, {}, keepStriking}},
     {skill::EnhanceShoot, {Sign::Healing}},
     {skill::GreenPotion, {.keep = keepPoisoned}},
+    {skill::PoisonAll, {.keep = keepPoisoned}},
     {skill::GrapePotion, {Sign::Status, unit::Cateran, [](auto& m) { return m.feedBackTime > 0; }, keepPoisoned}},
     {skill::EnergyNet, {.partner = unit::GundamBow, .tap = FriendCell}},
     {skill::PoisonEnhance, {}},
@@ -276,8 +279,17 @@ const std::map<int, SkillSign> signs = {
                                                return ball.ballType == ballKind::Piranha;
                                            })}},
     {skill::Spout, {Sign::Summon}},
-    {skill::ShadowCopy, {Sign::Summon}},
-    {skill::ShadowReflect, {Sign::Summon}},
+    {skill::ShadowMaster, {.withUltra = true}},
+    // A ghost of the shadower's takes the shape of a hero beside him.
+    {skill::ShadowCopy,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer&, const VU5UnitLayer& shadower) {
+              return shadower.ghosts.findIf([](const VU5UnitLayer* ghost) { return ghost->isAvatar; }) != nullptr;
+          },
+      .seconds = LongFightSeconds,
+      .partner = unit::HeavySwordman}},
+    {skill::ShadowReflect, {.sign = Sign::Summon, .seconds = 50}},
     {skill::ShadowArmy, {Sign::Summon}},
     {skill::PoetFire, song(item::FireSong, [](const VU5Poet& gift) { return gift.fireDamage > 0; })},
     {skill::PoetWater, song(item::NatureSong, [](const VU5Poet& gift) { return gift.poisonRate > 0; })},
@@ -382,13 +394,15 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         battle->processLearnSkill(tower, skillId, SkillLevelUsed);
     }
     battle.wait(sign.readyAfter);
+    const bool castsUltra = skillId >= 0 && VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel());
+    if (castsUltra || sign.withUltra) {
+        // An ultra is cast on a full gauge, which also readies the shot that some towers fire as theirs.
+        tower->energy = FullEnergy;
+        tower->addEnergy(0);
+        tower->doUltra();
+    }
     if (skillId >= 0) {
-        if (VU5Upgrade::isUltraSkill(kind, skillId, tower->getGiftLevel())) {
-            // An ultra is cast on a full gauge, which also readies the shot that some towers fire as theirs.
-            tower->energy = FullEnergy;
-            tower->addEnergy(0);
-            tower->doUltra();
-        } else if (learned && learned->usable)
+        if (!castsUltra && learned && learned->usable)
             useFromRing(battle, skillId);
         if (sign.tap)
             battle.tapCell(*sign.tap);
@@ -437,8 +451,6 @@ const std::set<int> notShownHere = {
     skill::SkeletonKnight,
     skill::Sacrifice,
     skill::Spout,
-    skill::ShadowCopy,
-    skill::ShadowReflect,
     skill::SoulSplit,
     skill::SoulAbility,
     skill::ArmedForces,
@@ -457,8 +469,6 @@ const std::set<int> notShownHere = {
     skill::BladeZhen,
     // Other ultras and what changes them.
     skill::PoisonMush,
-    skill::PoisonAll,
-    skill::ShadowMaster,
 };
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
