@@ -101,6 +101,20 @@ TEST(Gems, ACellIsFreeAgainOnlyWhenItsLastGemHasGone) {
     EXPECT_TRUE(cell.canBuild);
 }
 
+/// The double that a blue gem makes stands on the gem too, and takes nothing from it.
+TEST(Gems, TheBlueGemDoublesAMonsterOnceAndNotItsDouble) {
+    TestBattle battle;
+    VU5Field& cell = battle.cell(TrapCell);
+    const Strong<VU5UnitLayer> monster = standOn(battle, TrapCell);
+    const int before = battle->enemySide->units.size();
+    auto* gem = make<VU5Gem>();
+    gem->remainTime = 10;
+    gem->addGem(gemKind::Copy, cell.getCenter(), &cell);
+    battle.wait(0.5);
+    ASSERT_EQ(battle->enemySide->units.size(), before + 1);
+    EXPECT_TRUE(battle->enemySide->units.back()->noGemCopy);
+}
+
 TEST(CellEffects, ARuneStrengthensTowersInReachWhileItLasts) {
     TestBattle battle;
     const Strong<VU5UnitLayer> near = battle.placeTower(unit::Fighter, TrapCell);

@@ -105,6 +105,8 @@ void VU5BattleLayer::gemCopy(VU5UnitLayer* monster) {
     twin->hp = monster->hp;
     twin->updateProgress();
     twin->noLifeCost = twin->marching = true;
+    // It stands on the gem that made it, which would double it again and again.
+    twin->noGemCopy = true;
     twin->logicThreadStart();
     twin->ghostColor(true);
     twin->image->setOpacity(DoubleOpacity);
