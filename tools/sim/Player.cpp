@@ -358,8 +358,10 @@ void Player::build(VU5BattleLayer& battle, int most) {
         const std::array kinds{type, unit::Rogue, unit::Fighter, unit::Archer, unit::Mage};
         const auto taken = std::ranges::find_if(kinds, [&](int kind) { return battle.isInStaff(kind); });
         const int wanted = taken != kinds.end() ? *taken : type;
+        // The ring of the card dungeon offers only the towers that the run has unlocked, and each of them once.
         if (buy(battle, cell, [&](const VU5Button& button) {
-                return button.kind == ringKind::Build && (button.typeId == wanted || !battle.isInStaff(wanted));
+                return button.kind == ringKind::Build &&
+                       (battle.isDungeon || button.typeId == wanted || !battle.isInStaff(wanted));
             })) {
             ++built;
             --most;

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     sim::addTablesCommand(app);
     sim::addBattleCommands(app);
+    sim::addDungeonCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
