@@ -1,30 +1,8 @@
 #include "app/ids/BattleIds.h"
 #include "desktop/Paths.h"
-#include "support/TestEngine.h"
-
-#include <cstdio>
+#include "support/SimRun.h"
 
 namespace {
-
-/// Runs vastmach-sim and returns its standard output, or fails the test.
-std::string runSim(const std::string& arguments) {
-    const std::string command =
-        fmt::format("'{}' {} 2>/dev/null", (desktop::buildFolder() / "bin/vastmach-sim").string(), arguments);
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t read = 0; pipe && (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    EXPECT_TRUE(pipe && pclose(pipe) == 0) << command;
-    return output;
-}
-
-rapidjson::Document parseLine(const std::string& line) {
-    rapidjson::Document stage;
-    stage.Parse(line);
-    EXPECT_FALSE(stage.HasParseError()) << line;
-    return stage;
-}
 
 std::string playStage(int difficulty, int chapter, int stage, const std::string& more = {}) {
     return runSim(fmt::format("battle --difficulty {} --chapter {} --stage {} {}", difficulty, chapter, stage, more));
