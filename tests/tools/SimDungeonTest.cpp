@@ -2,37 +2,47 @@
 
 namespace {
 
-TEST(SimDungeon, AShortRunComesToItsResultAndRepeatsItsCourse) {
-    const rapidjson::Document run = parseLine(runSim("dungeon --floors 3 --seed 5"));
-    ASSERT_TRUE(run.IsObject());
-    EXPECT_STREQ(run["result"].GetString(), "win");
-    EXPECT_EQ(run["floors"].GetInt(), 3);
-    EXPECT_GT(run["kills"].GetInt(), 0);
-    EXPECT_GT(run["cards_played"].GetInt(), 0);
+struct RunLine {
+    std::string result, checksum;
+    int floors = -1, kills = -1, hp = -1, cardsPlayed = -1;
+    double gameSeconds = -1;
+};
 
-    const rapidjson::Document again = parseLine(runSim("dungeon --floors 3 --seed 5"));
-    ASSERT_TRUE(again.IsObject());
-    EXPECT_STREQ(again["checksum"].GetString(), run["checksum"].GetString());
-    EXPECT_EQ(again["game_seconds"].GetDouble(), run["game_seconds"].GetDouble());
-    const rapidjson::Document other = parseLine(runSim("dungeon --floors 3 --seed 6"));
-    ASSERT_TRUE(other.IsObject());
-    EXPECT_STRNE(other["checksum"].GetString(), run["checksum"].GetString());
+/// Plays a run of the dungeon and reads its line; a line that is missing reads as nothing.
+RunLine playRun(const std::string& options) {
+    const rapidjson::Document line = parseLine(runSim("dungeon " + options));
+    if (!line.IsObject())
+        return {};
+    return {line["result"].GetString(),      line["checksum"].GetString(), line["floors"].GetInt(),
+            line["kills"].GetInt(),          line["hp"].GetInt(),          line["cards_played"].GetInt(),
+            line["game_seconds"].GetDouble()};
+}
+
+TEST(SimDungeon, AShortRunComesToItsResultAndRepeatsItsCourse) {
+    const RunLine run = playRun("--floors 3 --seed 5");
+    EXPECT_EQ(run.result, "win");
+    EXPECT_EQ(run.floors, 3);
+    EXPECT_GT(run.kills, 0);
+    EXPECT_GT(run.cardsPlayed, 0);
+
+    const RunLine again = playRun("--floors 3 --seed 5");
+    EXPECT_EQ(again.checksum, run.checksum);
+    EXPECT_EQ(again.gameSeconds, run.gameSeconds);
+    EXPECT_NE(playRun("--floors 3 --seed 6").checksum, run.checksum);
 }
 
 /// Forty floors with roles, cards and events drawn by the seed, among them floors whose gems double the monsters.
 TEST(SimDungeon, StrongPlayerClearsEveryFloor) {
-    const rapidjson::Document run = parseLine(runSim("dungeon --seed 2"));
-    ASSERT_TRUE(run.IsObject());
-    EXPECT_STREQ(run["result"].GetString(), "win");
-    EXPECT_EQ(run["floors"].GetInt(), 40);
-    EXPECT_GT(run["hp"].GetInt(), 0);
+    const RunLine run = playRun("--seed 2");
+    EXPECT_EQ(run.result, "win");
+    EXPECT_EQ(run.floors, 40);
+    EXPECT_GT(run.hp, 0);
 }
 
 TEST(SimDungeon, IdlePlayerLosesItsRun) {
-    const rapidjson::Document run = parseLine(runSim("dungeon --player none"));
-    ASSERT_TRUE(run.IsObject());
-    EXPECT_STREQ(run["result"].GetString(), "lose");
-    EXPECT_EQ(run["hp"].GetInt(), 0);
+    const RunLine run = playRun("--player none");
+    EXPECT_EQ(run.result, "lose");
+    EXPECT_EQ(run.hp, 0);
 }
 
 } // namespace
