@@ -213,6 +213,7 @@ const std::map<int, SkillSign> signs = {
     {skill::Bear, {.sign = Sign::Summon, .tap = ShieldSlot}},
     {skill::BeastBerserk, {Sign::Damage}},
     {skill::SniperGift, {.arena = true}},
+    {skill::SneakBackstab, {.arena = true}},
     {skill::BloodBurst,
      {Sign::Status, unit::Cateran, [](auto& m) { return m.bloodBurstRate > 0; }, {}, {}, LongFightSeconds}},
     {skill::HeadTag,
@@ -306,7 +307,7 @@ const std::map<int, SkillSign> signs = {
           },
       .tap = CloudCell}},
     {skill::PoetCharm, {Sign::Status, unit::Cateran, [](auto& m) { return m.charmed && m.ultraCharmMark; }}},
-    {skill::SoulSplit, {Sign::Summon}},
+    {skill::SoulSplit, {}},
     {skill::ForgeTable, {.sign = Sign::Summon, .tap = FreeCell}},
     {skill::Battery, {.sign = Sign::Summon, .tap = FreeCell}},
     {skill::Furnace, {.sign = Sign::Summon, .tap = FreeCell}},
@@ -446,28 +447,36 @@ const std::set<int> notShownHere = {
     skill::Horse2,
     // The avenger's pieces drop from one kill in five, and it needs eleven of them.
     skill::Avenge,
-    // Summons that need a tap on a cell, a kill or a death.
+    // Outside the card dungeon and fights between players the necromancer holds one raised skeleton at a time, and
+    // the one that he is placed with keeps that place for 46 s: the mage, the knight and a skeleton's blast wait on it.
     skill::SkeletonMage,
     skill::SkeletonKnight,
     skill::Sacrifice,
+    // A merge takes two more pirates beside this one.
     skill::Spout,
-    skill::SoulSplit,
+    // The soul abilities open at soul level 10, which the mage reaches with the souls of many kills.
     skill::SoulAbility,
+    // Its number raises the life of the craftsman's devices and its cast improves the castings of the forge table: both
+    // wait on a forge table with castings learned.
     skill::ArmedForces,
+    // The dragon knight's dragon skills act through the dragons that his contracts call, which the player raises.
     skill::DragonContract,
     skill::DragonBlood,
     skill::DragonWhistle,
     // The tide chart acts from the charge that the pirate was placed with, learned or not: the bench's pirate floods
     // the road at the same pace with the chart learned or without it.
     skill::TideMap,
-    // Crits, chances, kills and raids.
+    // The one sniper's mark adds 2.8 % to the chance of a critical hit, which the dice of a fight hide.
     skill::HeadShoot,
+    // First skills, learned at their first level as the hero is placed: what level 10 adds to the knives and to a
+    // backstab is too small a share of all the damage to tell apart.
     skill::KnifeFan,
     skill::BackstabEnhance,
-    skill::SneakBackstab,
+    // The hunter grows stronger with every seven kills of one kind of monster.
     skill::HuntInstinct,
+    // The sword ranks raise only the combo damage that gloves and a heavy swordsman's gifts give.
     skill::BladeZhen,
-    // Other ultras and what changes them.
+    // The spores burst where a poisoned monster falls, onto the monsters that walk over the spot after it.
     skill::PoisonMush,
 };
 
