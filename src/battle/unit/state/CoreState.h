@@ -45,7 +45,20 @@ struct IdentityState {
 
 /// Hit points, armour and the ways out of play.
 struct LifeState {
+    // What decides whether the unit counts as dead comes first and together, since every tick asks it of every unit.
     int hp = 0;
+    bool tired = false;        ///< knocked out until healed full
+    bool exhausted = false;    ///< its fall has been handled; counts as dead
+    bool removed = false;      ///< taken out of play; counts as dead
+    bool keptAlive = false;    ///< never dead, whatever its hit points
+    bool reached = false;      ///< at the end of its path
+    bool reachedFinal = false; ///< at the escorted unit
+    bool dragonLeaving = false;
+    bool isTreeAncient = false;
+    bool treeHeartBombed = false;
+    bool linked = false;     ///< a hit box or segment that lives and dies with linkedUnit
+    bool leftBattle = false; ///< every link to it has been cut
+
     int armour = 0;
     int totalApMax = 0;  ///< extra armour of the armoured state
     int flatHpBonus = 0; ///< from the blood curse equipment
@@ -55,14 +68,7 @@ struct LifeState {
     mutable int firmDemageBasic = 0;
     mutable bool useFirmHp = false;
     mutable bool useFirmDemage = false;
-    bool tired = false;        ///< knocked out until healed full
-    bool exhausted = false;    ///< its fall has been handled; counts as dead
-    bool removed = false;      ///< taken out of play; counts as dead
-    bool keptAlive = false;    ///< never dead, whatever its hit points
-    bool leftBattle = false;   ///< every link to it has been cut
-    bool takenAsAsh = false;   ///< a fire dragon has fed on its death
-    bool reached = false;      ///< at the end of its path
-    bool reachedFinal = false; ///< at the escorted unit
+    bool takenAsAsh = false; ///< a fire dragon has fed on its death
     bool noDeathEffect = false;
     bool noDieAnimate = false;
     bool vanishOnDeath = false;
@@ -241,10 +247,9 @@ struct KinState {
     UnitLinks eagles;
     UnitLinks guarders;
     bool isSummonedPet = false;
-    bool rebornUnit = false; ///< raised from a corpse
-    float lifeTime = 0;      ///< what is left of a raised unit's life
-    bool linked = false;     ///< a hit box or segment that lives and dies with linkedUnit
-    Weak<VU5UnitLayer> linkedUnit;
+    bool rebornUnit = false;       ///< raised from a corpse
+    float lifeTime = 0;            ///< what is left of a raised unit's life
+    Weak<VU5UnitLayer> linkedUnit; ///< of a linked unit, whose flag is with the life state
     UnitLinks parts;
     WeakList<Node> bodyParts; ///< pictures that flash with the body
 

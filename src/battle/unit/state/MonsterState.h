@@ -144,10 +144,9 @@ struct ForestState {
     bool isWaterDragon = false;
     float waterDragonMoveCount = 0;
     int waterDragonMoves = 0;
-    bool isTreeAncient = false;
+    // isTreeAncient and treeHeartBombed are with the life state, which every tick reads.
     float treeAncientMagicCount = 0;
     bool branchesRetracted = false;
-    bool treeHeartBombed = false;
     bool isTreeVines = false;
     float treeVinesMagicCount = 0;
     float vinesPoisonCount = 0;

@@ -456,7 +456,7 @@ struct DragonState {
     int dragonMood = -1;
     int dragonMoodType = -1;
     std::array<bool, 5> hasGrownDragon{}; ///< on the rider: white, frost, shadow, fire, crystal
-    bool dragonLeaving = false;
+    // dragonLeaving is with the life state, which every tick reads.
     bool dragonAway = false;
     bool dragonCharging = false;
     float dragonChargeCount = 0;
