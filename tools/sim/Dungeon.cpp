@@ -131,12 +131,13 @@ public:
     bool choose();
     /// Plays what it holds and can play now, and buys more while the hand has room.
     void playHand();
+    /// True while neither a choice nor a lesson holds the battle.
+    bool handFree() const;
 
 private:
     void takeRole();
     void takeCard();
     void answerEvent();
-    bool handFree() const;
     /// True if the card was played or sold.
     bool use(QDCard& card);
     /// Where a card is to be dragged to be played now, if it is.
@@ -313,7 +314,7 @@ bool playRun(const Run& run) {
             ++nextMove;
             const bool choosing = delver.choose();
             const bool betweenFloors = battle.waveEnded && !battle.isWaveRunning;
-            if (!choosing && run.floors > 0 && floorsCleared(battle) >= run.floors && betweenFloors &&
+            if (delver.handFree() && run.floors > 0 && floorsCleared(battle) >= run.floors && betweenFloors &&
                 !battle.waveTags.empty())
                 leave(host);
             else if (!choosing && battle.operationLayer->chooseMode == VU5OperationLayer::ChooseMode::Closed) {

@@ -293,6 +293,9 @@ bool Player::offers(VU5BattleLayer& battle, VU5Field* cell, const std::function<
 }
 
 bool Player::buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
+    // While a tower of the card dungeon goes up, the battle takes no taps.
+    if (battle.dungeonBuilding)
+        return false;
     battle.clickField(cell);
     VU5Button* offer = shownOffer(battle, wanted);
     for (int tap = 0; offer && tap < 2; ++tap)
