@@ -29,9 +29,15 @@ constexpr double LongFightSeconds = 40;
 constexpr double ShortFightSeconds = 8;
 /// Enough for a few blows of a tower.
 constexpr int WeakFoeHp = 1500;
+/// Falls to one blow, as the many monsters that a skill acting on kills needs.
+constexpr int FrailFoeHp = 100;
+/// Lives through every fight.
+constexpr int ToughFoeHp = 5'000'000;
 const BattlePlan Plan{.towerLevel = 11};
 /// The stage where towers fill their energy bars in the story, which the ultras that fire from a full bar need.
 const BattlePlan ArenaPlan{.chapter = chapters::Wolves, .stage = 8, .towerLevel = 11};
+/// A fight against another player, where a rider is thrown from its horse when its armour breaks.
+const BattlePlan PlayersPlan{.mode = battleMode::Pvp, .towerLevel = 11};
 
 /// What a fight of one tower against three tough monsters brought about, sampled ten times a second.
 struct Outcome {
@@ -42,10 +48,11 @@ struct Outcome {
     int mostFriends = 0;
     int gold = 0;
     int shownSamples = 0;
+    int mostFlooded = 0; ///< road cells under water
 };
 
 /// Shielded: the friends lose fewer hit points to monsters that strike them.
-enum class Sign { Damage, Healing, Shielded, Status, Summon, Gold, Shown };
+enum class Sign { Damage, Healing, Shielded, Status, Summon, Gold, Shown, Flooded };
 
 /// How a skill shows, where it is not more damage to plain bandits.
 struct SkillSign {
@@ -76,6 +83,13 @@ struct SkillSign {
     double readyAfter = 0;
     /// The tower casts its ultra in both fights, for a skill that changes what the ultra does.
     bool withUltra = false;
+    /// Fought against another player's side, for a skill that acts only there.
+    bool players = false;
+    /// How many frail monsters come, one by one, into the places of the weak ones that fall.
+    int sentIn = 0;
+    /// A skill that acts from what the tower is placed with: it arrives holding it at the level used, and without it
+    /// in the fight that the skill's is compared with.
+    int arrivesWith = -1;
 };
 
 void keepSlowed(VU5UnitLayer& monster) {
@@ -100,6 +114,8 @@ std::function<void(VU5UnitLayer&)> striking(int damage) {
 }
 /// Blows that wound even a guard through its armour.
 const auto keepStriking = striking(300);
+/// Blows that break a rider's armour within a few seconds.
+const auto keepBreaking = striking(800);
 /// Blows that a lighter fighter lives through.
 const auto keepGrazing = striking(150);
 
@@ -168,6 +184,23 @@ bool aFoeHasFallen(const VU5BattleLayer& battle, const VU5UnitLayer&) {
     return foes.size() < 3 || foes.findIf([](const VU5UnitLayer* foe) { return foe->isDead(); });
 }
 
+/// A horse thrown off by its rider that runs on into the foes with a blow of its own.
+const auto aHorseThatCharges = aBall([](const VU5Ball& ball, const VU5UnitLayer& rider) {
+    return rider.dismounted && ball.host == &rider && ball.countsHorse && !ball.isInvalid && ball.damage > 0;
+});
+
+/// The avenger has gathered the pieces that her kills left and fights in her avatar.
+bool anAvenger(const VU5BattleLayer&, const VU5UnitLayer& avenger) {
+    return avenger.avengeAvatar;
+}
+
+/// Swordsmen of another player break the rider's armour, which throws it from its horse in such a fight.
+const SkillSign riderThrown{.sign = Sign::Shown,
+                            .target = unit::HeavySwordman,
+                            .keep = keepBreaking,
+                            .shown = aHorseThatCharges,
+                            .players = true};
+
 const std::map<int, SkillSign> signs = {
     {skill::BreakBlade, {.keep = keepSlowed}},
     {skill::HeavyHammer, {.keep = keepAtTheTower}},
@@ -181,6 +214,8 @@ const std::map<int, SkillSign> signs = {
                                                           ball.image->getPosition().distance(ball.origin) > 500;
                                                })}},
     {skill::HolyCharge, {.inARow = true}},
+    {skill::Horse, riderThrown},
+    {skill::Horse2, riderThrown},
     {skill::TeamCharge, {.arena = true}},
     {skill::TeamCharge2,
      {.sign = Sign::Shown,
@@ -276,6 +311,8 @@ const std::map<int, SkillSign> signs = {
       .shown = [](const VU5BattleLayer& battle, const VU5UnitLayer&) { return battle.getField(FreeCell)->isSpaded; },
       .tap = FreeCell,
       .readyAfter = 125}},
+    // The chart lays a cell of water along the road each time it has charged, for 33 s at its tenth level.
+    {skill::TideMap, {.sign = Sign::Flooded, .seconds = LongFightSeconds, .arrivesWith = skill::TideMap}},
     {skill::Piranha, {.sign = Sign::Shown, .shown = aBall([](const VU5Ball& ball, const VU5UnitLayer&) {
                                                return ball.ballType == ballKind::Piranha;
                                            })}},
@@ -314,6 +351,9 @@ const std::map<int, SkillSign> signs = {
     {skill::ArmedForces, {Sign::Summon}},
     {skill::DragonContract, {Sign::Summon}},
     {skill::DragonWhistle, {Sign::Summon}},
+    // One kill in five leaves a piece, and the avatar takes eleven at the tenth level: some 55 kills.
+    {skill::Avenge,
+     {.sign = Sign::Shown, .shown = anAvenger, .seconds = LongFightSeconds, .weakFoes = 3, .sentIn = 200}},
 };
 
 /// Shooters strike what stands close by hand to hand, and the sniper cannot shoot at it at all, so the bandits
@@ -344,14 +384,30 @@ void useFromRing(TestBattle& battle, int skillId) {
         battle.game.tap(chosen->getWorldBoundingBox().centre());
 }
 
+/// Sets the level at which the player holds a skill of a kind, 0 for not at all.
+void holdOnArrival(int kind, int skillId, int level) {
+    const std::vector<int> places = VU5Upgrade::getNormalSkillList(kind, 11);
+    const int slot = static_cast<int>(std::ranges::find(places, skillId) - places.begin()) + 1;
+    SkillLevels& held = towerInfo().getTowerStruct(kind)->skills;
+    const auto found = std::ranges::find(held, slot, &SkillLevel::index);
+    if (found != held.end())
+        found->level = level;
+    else
+        held.push_back({slot, level});
+}
+
 /// A tower of a kind beside a wounded friend, three bandits that cannot die in its reach, and the skill learned.
 Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& sign) {
     const bool wearing = skillId >= 0 && sign.wears != item::None;
     if (wearing)
         towerInfo().chooseEquip(kind, 0, piece(sign.wears));
+    // The side takes the player's towers as they are when the battle begins.
+    const SkillLevels heldBefore = towerInfo().getTowerStruct(kind)->skills;
+    if (sign.arrivesWith >= 0)
+        holdOnArrival(kind, sign.arrivesWith, skillId >= 0 ? SkillLevelUsed : 0);
     // Each fight, and the scenery of its map, rolls the same dice, whatever was fought before.
     randomSource().seed(1);
-    battle.enter(sign.arena ? ArenaPlan : Plan);
+    battle.enter(sign.players ? PlayersPlan : sign.arena ? ArenaPlan : Plan);
     if (wearing)
         towerInfo().unequip(kind, 0);
     randomSource().seed(1);
@@ -363,18 +419,26 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     friendly->reset();
     friendly->hp = 20'000;
     const Strong<VU5UnitLayer> tower = battle.placeTower(kind, TowerCell);
+    towerInfo().getTowerStruct(kind)->skills = heldBefore;
     tower->hp = static_cast<int>(tower->getHpMax() / 2);
     int weakLeft = sign.weakFoes;
     const std::vector<Point> scattered{{120, 0}, {150, 60}, {100, -70}};
     const std::vector<Point> inARow{{100, 0}, {160, 0}, {220, 0}, {280, 0}, {340, 0}};
-    for (const Point offset : sign.inARow ? inARow : scattered) {
-        const Point place = tower->getPosition() + offset + Point{standOffOf(kind), 0};
-        VU5UnitLayer* monster = battle.standMonster(sign.target, place);
-        monster->firmHpBasic = weakLeft-- > 0 ? WeakFoeHp : 5'000'000;
+    const std::vector<Point>& offsets = sign.inARow ? inARow : scattered;
+    // Another player's towers stand on the cells across from the tower.
+    const std::vector<GridPos> across{{5, 2}, {6, 2}, {5, 1}};
+    const auto standFoe = [&](std::size_t foe, int hp) {
+        const Point place = tower->getPosition() + offsets[foe] + Point{standOffOf(kind), 0};
+        VU5UnitLayer* monster = sign.players ? battle.placeTower(sign.target, across.at(foe), EnemySide)
+                                             : battle.standMonster(sign.target, place);
+        monster->firmHpBasic = hp;
         monster->useFirmHp = true;
         monster->reset();
-    }
-    const UnitLinks monsters = battle->enemySide->units;
+        return monster;
+    };
+    for (std::size_t foe = 0; foe < offsets.size(); ++foe)
+        standFoe(foe, weakLeft-- > 0 ? WeakFoeHp : ToughFoeHp);
+    UnitLinks monsters = battle->enemySide->units;
     battle->setGold(battle->getGold() + 100'000);
     const int goldBefore = battle->getGold();
 
@@ -413,6 +477,11 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 
     Outcome outcome;
     std::map<const VU5UnitLayer*, int> foeHp;
+    // The weak monsters, each of which another takes the place of when it falls.
+    std::vector<Weak<VU5UnitLayer>> standing;
+    for (std::size_t foe = 0; foe < std::min<std::size_t>(sign.weakFoes, monsters.size()); ++foe)
+        standing.emplace_back(monsters[static_cast<int>(foe)]);
+    int sentIn = 0;
     for (int sample = 0; sample < sign.seconds * 10; ++sample) {
         for (VU5UnitLayer* monster : monsters) {
             if (sign.keep)
@@ -423,6 +492,13 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
         // Counted as it is dealt, so that a monster that falls keeps its share.
         for (const VU5UnitLayer* monster : monsters)
             outcome.damage += std::max(foeHp[monster] - std::max(monster->hp, 0), 0);
+        for (std::size_t foe = 0; foe < standing.size() && sentIn < sign.sentIn; ++foe) {
+            if (!standing[foe] || standing[foe]->isDead()) {
+                standing[foe] = standFoe(foe, FrailFoeHp);
+                monsters.add(standing[foe].get());
+                ++sentIn;
+            }
+        }
         if (sign.shown && sign.shown(*battle, *tower))
             ++outcome.shownSamples;
         for (VU5UnitLayer* own : battle->ownSide->units) {
@@ -432,6 +508,8 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
             seen->second = own->hp;
         }
         outcome.mostFriends = std::max<int>(outcome.mostFriends, battle->ownSide->units.size());
+        outcome.mostFlooded =
+            std::max(outcome.mostFlooded, battle->fields.countIf([](const VU5Field* cell) { return cell->isFlooded; }));
         if (sign.status && monsters.findIf([&](const VU5UnitLayer* m) { return sign.status(*m); }))
             ++outcome.statusSamples;
     }
@@ -442,11 +520,6 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    // The mount's charge: a rider is thrown from its horse only in fights between players.
-    skill::Horse,
-    skill::Horse2,
-    // The avenger's pieces drop from one kill in five, and it needs eleven of them.
-    skill::Avenge,
     // Outside the card dungeon and fights between players the necromancer holds one raised skeleton at a time, and
     // the one that he is placed with keeps that place for 46 s: the mage, the knight and a skeleton's blast wait on it.
     skill::SkeletonMage,
@@ -463,9 +536,6 @@ const std::set<int> notShownHere = {
     skill::DragonContract,
     skill::DragonBlood,
     skill::DragonWhistle,
-    // The tide chart acts from the charge that the pirate was placed with, learned or not: the bench's pirate floods
-    // the road at the same pace with the chart learned or without it.
-    skill::TideMap,
     // The one sniper's mark adds 2.8 % to the chance of a critical hit, which the dice of a fight hide.
     skill::HeadShoot,
     // First skills, learned at their first level as the hero is placed: what level 10 adds to the knives and to a
@@ -497,6 +567,7 @@ double measure(const Outcome& outcome, Sign sign) {
     case Sign::Summon: return outcome.mostFriends;
     case Sign::Gold: return outcome.gold;
     case Sign::Shown: return outcome.shownSamples;
+    case Sign::Flooded: return outcome.mostFlooded;
     }
     return 0;
 }
@@ -531,7 +602,7 @@ TEST_P(SkillEffects, EachSkillAndTheUltraShowTheirOwnEffect) {
         const bool ownBaseline = sign.status || sign.keep || sign.target != unit::Cateran ||
                                  sign.seconds != FightSeconds || sign.partner != unit::Fighter || sign.wave ||
                                  sign.shown || sign.tap || sign.inARow || sign.arena || sign.weakFoes > 0 ||
-                                 sign.readyAfter > 0;
+                                 sign.readyAfter > 0 || sign.players || sign.sentIn > 0 || sign.arrivesWith >= 0;
         const Outcome& baseline = ownBaseline ? fightWith(battle, kind, -1, sign) : without;
         EXPECT_TRUE(shows(measure(with, sign.sign), measure(baseline, sign.sign), sign.sign))
             << "skill " << skillId << " of kind " << kind << ", sign " << static_cast<int>(sign.sign) << ": "
