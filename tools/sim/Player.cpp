@@ -26,6 +26,11 @@ constexpr int StrongLevel = 10, StrongGrade = 2000, StrongSkillLevel = 3, Strong
 
 /// The base towers that are built in turn.
 constexpr int buildOrder[] = {unit::Fighter, unit::Archer, unit::Mage, unit::Archer, unit::Fighter, unit::Priest};
+constexpr std::array baseKinds{unit::Fighter, unit::Archer, unit::Mage, unit::Priest, unit::Rogue};
+
+bool isClassOffer(const VU5Button& button) {
+    return button.kind == ringKind::Build;
+}
 
 /// Only fire stokes the bonfire of the frost chapter, so the towers around it are to throw fire.
 constexpr float BonfireReach = 260;
@@ -276,18 +281,25 @@ void Player::tap(Point place) {
 
 namespace {
 
+bool isShownOffer(const VU5BattleLayer& battle, VU5Button& button, const std::function<bool(VU5Button&)>& wanted) {
+    return battle.ringShown && button.isVisible() && !button.locked && wanted(button) &&
+           isBetween(button.getCost(), 0, battle.getGold());
+}
+
 VU5Button* shownOffer(VU5BattleLayer& battle, const std::function<bool(VU5Button&)>& wanted) {
-    return battle.ringButtons.findIf([&](VU5Button* button) {
-        return battle.ringShown && button->isVisible() && !button->locked && wanted(*button) &&
-               isBetween(button->getCost(), 0, battle.getGold());
-    });
+    return battle.ringButtons.findIf([&](VU5Button* button) { return isShownOffer(battle, *button, wanted); });
 }
 
 } // namespace
 
 bool Player::offers(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
+    return countOffers(battle, cell, wanted) > 0;
+}
+
+int Player::countOffers(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted) {
     battle.clickField(cell);
-    const bool shown = shownOffer(battle, wanted);
+    const int shown =
+        battle.ringButtons.countIf([&](VU5Button* button) { return isShownOffer(battle, *button, wanted); });
     battle.hideScreenPlug();
     return shown;
 }
@@ -313,6 +325,10 @@ void Player::holdRoad(VU5BattleLayer& battle) {
     for (VU5Field* slot : slots)
         buy(battle, slot,
             [](const VU5Button& button) { return button.kind == ringKind::Build && button.typeId == unit::ShieldMan; });
+}
+
+bool Player::mayGrow(const VU5BattleLayer& battle, int kind) const {
+    return battle.isInStaff(kind) && !closedKinds.contains(kind);
 }
 
 void Player::build(VU5BattleLayer& battle, int most) {
@@ -359,7 +375,9 @@ void Player::build(VU5BattleLayer& battle, int most) {
                                                        : buildOrder[built % std::size(buildOrder)];
         // A stage that leaves out that kind of tower gets the first of the others that it takes.
         const std::array kinds{type, unit::Rogue, unit::Fighter, unit::Archer, unit::Mage};
-        const auto taken = std::ranges::find_if(kinds, [&](int kind) { return battle.isInStaff(kind); });
+        auto taken = std::ranges::find_if(kinds, [&](int kind) { return mayGrow(battle, kind); });
+        if (taken == kinds.end())
+            taken = std::ranges::find_if(kinds, [&](int kind) { return battle.isInStaff(kind); });
         const int wanted = taken != kinds.end() ? *taken : type;
         // The ring of the card dungeon offers only the towers that the run has unlocked, and each of them once.
         if (buy(battle, cell, [&](const VU5Button& button) {
@@ -405,6 +423,15 @@ void Player::improve(VU5BattleLayer& battle) {
             buy(battle, cell, [](const VU5Button& button) { return button.kind == ringKind::Sell; });
             continue;
         }
+        // Where each class may stand only once, a base tower whose classes all stand on the map makes room for a
+        // kind that still has one to grow into.
+        if (strength == Strength::Strong && VU5Upgrade::isBase(tower->getType()) && !tower->upgradeChoices.empty() &&
+            !cell->isTapped && !offers(battle, cell, isClassOffer)) {
+            closedKinds.insert(tower->getType());
+            if (std::ranges::any_of(baseKinds, [&](int kind) { return mayGrow(battle, kind); }))
+                buy(battle, cell, [](const VU5Button& button) { return button.kind == ringKind::Sell; });
+            continue;
+        }
         const bool seerWanted = tower->isType(unit::Priest) && sendsSneakers(battle) && !litBySeer(battle, cell) &&
                                 std::ranges::find(tower->upgradeChoices, unit::Sage) != tower->upgradeChoices.end() &&
                                 (strength == Strength::Strong || seersOf(battle) < SeersWanted);
@@ -415,9 +442,10 @@ void Player::improve(VU5BattleLayer& battle) {
             }))
             line = nullptr;
         // Only a base tower chooses among classes; the choices it kept are no longer offered once it has one.
-        int passOver = !VU5Upgrade::isBase(tower->getType()) || tower->upgradeChoices.empty()
-                           ? 0
-                           : (cell->col + 2 * cell->row) % static_cast<int>(tower->upgradeChoices.size());
+        const int classesShown = strength == Strength::Strong ? countOffers(battle, cell, isClassOffer)
+                                                              : static_cast<int>(tower->upgradeChoices.size());
+        int passOver =
+            !VU5Upgrade::isBase(tower->getType()) || classesShown == 0 ? 0 : (cell->col + 2 * cell->row) % classesShown;
         buy(battle, cell, [&](const VU5Button& button) {
             if (button.kind == ringKind::Build && seerWanted)
                 return button.typeId == unit::Sage;

@@ -24,13 +24,16 @@ private:
     void build(VU5BattleLayer& battle, int most = std::numeric_limits<int>::max());
     bool hire(VU5BattleLayer& battle, VU5Field* cell);
     static void holdRoad(VU5BattleLayer& battle);
+    /// A kind of base tower that the stage takes and whose classes are not known to be all on the map.
+    bool mayGrow(const VU5BattleLayer& battle, int kind) const;
     void improve(VU5BattleLayer& battle);
     void matchMasks(VU5BattleLayer& battle);
     void blowFog(VU5BattleLayer& battle);
     static void freePrisoners(VU5BattleLayer& battle);
     /// Opens a cell's ring and buys the first offer that is wanted and can be paid. True if it did.
     static bool buy(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
-    /// True when the cell's ring shows an offer that is wanted and can be paid; buys nothing.
+    /// How many offers of the cell's ring are wanted and can be paid; buys nothing.
+    static int countOffers(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
     static bool offers(VU5BattleLayer& battle, VU5Field* cell, const std::function<bool(VU5Button&)>& wanted);
     static void markObstacle(VU5BattleLayer& battle);
     /// True while a lesson holds the battle; taps it away.
@@ -41,6 +44,7 @@ private:
     int built = 0;
     std::map<VU5UnitLayer*, int> masksSeen; ///< dancer, and the mask it showed
     int dancersBefore = 0;
+    std::set<int> closedKinds; ///< base kinds none of whose classes may be built any more
 };
 
 } // namespace sim
