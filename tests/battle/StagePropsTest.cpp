@@ -249,6 +249,27 @@ TEST(Landmarks, DealMaskDancersInPairsAndDealAgainWhenAllAreGone) {
     }
 }
 
+/// A dancer comes in as a dancer and leaves showing its mask. A matched pair takes nothing from the count of the kind
+/// that it showed, so where each class may stand only once, a class that stands stays closed.
+TEST(Landmarks, AMatchedPairOfDancersLeavesTheCountsOfItsKind) {
+    TestBattle battle{{.chapter = chapters::Wolves, .stage = chapters::LastStage}};
+    std::map<int, std::vector<GridPos>> cellsByMask;
+    for (const VU5UnitLayer* dancer : battle->ownSide->maskDancers)
+        cellsByMask[dancer->maskType].push_back(dancer->currentField->getGridPos());
+    const auto pair = std::ranges::find_if(cellsByMask, [](const auto& entry) { return entry.second.size() >= 2; });
+    ASSERT_NE(pair, cellsByMask.end());
+    const int kind = pair->first;
+    const int breakersBefore = battle->ownSide->breakerKindCount;
+    battle->changeGold(1000);
+
+    battle.tapCell(pair->second[0]);
+    battle.tapCell(pair->second[1]);
+    battle.wait(1);
+    EXPECT_EQ(battle->ownSide->maskDancers.size(), 12u);
+    EXPECT_EQ(battle->towerCountByType[kind], 0) << kind;
+    EXPECT_EQ(battle->ownSide->breakerKindCount, breakersBefore);
+}
+
 } // namespace
 
 namespace {

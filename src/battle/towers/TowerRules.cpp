@@ -5,11 +5,13 @@
 #include "model/roster/VU5TowerInfo.h"
 
 void countType(VU5BattleLayer& battle, const VU5UnitLayer& unit, int change) {
-    if (VU5TowerInfo::isTower(unit.getType()) && !unit.isGhostOrCopy())
+    if (VU5TowerInfo::isTower(unit.getType()) && !unit.isGhostOrCopy() && !unit.maskDancerKind)
         battle.towerCountByType[unit.getType()] += change;
 }
 
 void countKinds(const VU5UnitLayer& unit, int change) {
+    if (unit.maskDancerKind)
+        return;
     VU5BattleData& side = *unit.ownData();
     if (unit.isType(unit::Hammerman, unit::Dwarf, unit::DwarfCreater))
         side.breakerKindCount += change;
