@@ -235,6 +235,8 @@ void VU5BattleLayer::processCrashPvP(VU5Ball* ball, VU5UnitLayer* unit) {
     from->hasTower = false;
     from->tower = nullptr;
     from->itemType = cellItem::None;
+    if (unit->onTree)
+        from->coverHide(); // no archer stands in the crown any more
 
     unit->currentField = to;
     to->hasTower = true;

@@ -1,5 +1,6 @@
 #include "CombatRange.h"
 
+#include "battle/stage/VU5Tree.h"
 #include "model/skill/VU5Skill.h"
 #include "scenes/guide/VU5GuideEngine.h"
 
@@ -136,6 +137,21 @@ TEST(KnockBack, APushedFighterOfAnArenaLeavesItsCellEmptyAndTakesTheNext) {
     EXPECT_FALSE(battle.cell({4, 2}).tower || battle.cell({4, 2}).hasTower);
     EXPECT_EQ(battle.cell({5, 2}).tower, fighter);
     EXPECT_EQ(fighter->currentField, &battle.cell({5, 2}));
+}
+
+TEST(KnockBack, AnArcherPushedOutOfATreeLeavesNoCrownDrawnOverIt) {
+    CombatRange battle{{.mode = battleMode::Pvp}};
+    VU5Field& treeCell = battle.cell({4, 2});
+    treeCell.cleanItem();
+    treeCell.createTree(treeKind::Druid);
+    VU5UnitLayer* archer = battle.placeTower(unit::Archer, {4, 2}, EnemySide);
+    ASSERT_TRUE(archer->onTree);
+    ASSERT_TRUE(treeCell.tree->cover->isVisible());
+    const Strong<VU5Ball> blow = make<VU5Ball>()->setHost(battle.placeTower(unit::Priest, {2, 2}));
+    blow->origin = archer->getPosition() - Point{100, 0};
+    battle->processCrashPvP(blow, archer);
+    ASSERT_EQ(archer->currentField, &battle.cell({5, 2}));
+    EXPECT_FALSE(treeCell.tree->cover->isVisible());
 }
 
 } // namespace
