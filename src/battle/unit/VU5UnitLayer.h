@@ -19,6 +19,7 @@
 class VU5UnitLayer : public Node,
                      public IdentityState,
                      public LifeState,
+                     public TieState,
                      public ExposureState,
                      public ImmunityState,
                      public ActionState,

@@ -92,6 +92,22 @@ struct LifeState {
     int rebornCounter = 0; ///< ticks since it last revived a friend
 };
 
+/// Its links to other units that are cut on every unit whenever one leaves the battle; together, so that the cutting
+/// reads little of each.
+struct TieState {
+    Weak<VU5UnitLayer> stampTarget; ///< a sniper's mark
+    Weak<VU5UnitLayer> sameTarget;  ///< struck again and again, for a growing bonus
+    Weak<VU5UnitLayer> currentTarget;
+    Weak<VU5UnitLayer> flyBladeTarget;
+    Weak<VU5UnitLayer> prisoner; ///< on the prison
+    Weak<VU5UnitLayer> grenadeTarget;
+    Weak<VU5UnitLayer> deathByVictim;
+    Weak<VU5UnitLayer> ghostOwner; ///< the dragon that a dragon ghost copies
+    UnitLinks tridents;
+    UnitLinks ghosts;
+    Weak<VU5UnitLayer> pet; ///< the talking skull
+};
+
 /// What may aim at the unit, and what a hit on it does.
 struct ExposureState {
     bool untouchable = false;  ///< never a target
@@ -158,8 +174,7 @@ struct ImmunityState {
 struct ActionState {
     int actionCount = 0;
     int dungeonActionCount = 0;
-    int attackCount = 0; ///< actions completed
-    Weak<VU5UnitLayer> currentTarget;
+    int attackCount = 0;  ///< actions completed
     bool stunned = false; ///< cannot act: a faint, a scripted move, an animation that must finish
     bool casting = false; ///< waits in place for castTime
     float castTime = 0;
@@ -260,10 +275,8 @@ struct KinState {
     int soldierDemage = 0;
     float inheritedDemage = 0; ///< what a ghost takes over from its maker
     int ghostKillBonus = 0;    ///< what a shadower has taken back from its ghosts
-    UnitLinks ghosts;
     bool ghostsShown = false;
     bool dragonGhost = false;
-    Weak<VU5UnitLayer> ghostOwner; ///< the dragon that a dragon ghost copies
 
     bool isAvatar = false;
     bool permanentAvatar = false;

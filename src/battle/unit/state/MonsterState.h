@@ -109,7 +109,6 @@ struct GoblinState {
     float grenadeCountdown = 0;
     bool isGrenade = false;
     float grenadeFuse = 0;
-    Weak<VU5UnitLayer> grenadeTarget;
     bool isTramcar = false;
     bool tramCarStarted = false;
     Weak<VU5Ball> cartBall;
@@ -242,7 +241,6 @@ struct SeaState {
     Weak<VU5Field> magicField;
     int magicVisits = 0;
     int tridentShots = 0;
-    UnitLinks tridents;
     bool foreverWaveAdded = false;
     bool hornKind = false; ///< the naga king
     int hornCount = 0;

@@ -66,7 +66,6 @@ struct HoldState {
     UnitLinks boundUnits;
     bool inBonePrison = false;
     Weak<VU5UnitLayer> bonePrison;
-    Weak<VU5UnitLayer> prisoner; ///< on the prison
     bool isBonePrison = false;
     bool isNightCurse = false; ///< a prison that silences every kind of tower
     float scaryTime = 0;

@@ -246,7 +246,6 @@ struct FighterState {
     bool caromRepeat = false;
     bool comboFinisherNext = false;
     bool sameTargetMode = false;
-    Weak<VU5UnitLayer> sameTarget;
     float sameTargetCount = 0;
     bool ultraFrenzy = false; ///< the combo ultra: strikes without waiting
     float ultraFrenzyRate = 0;
@@ -284,8 +283,7 @@ struct FighterState {
     float dragonBloodCount = 0;
     bool whistleActive = false;
     float whistleTime = 0;
-    int comber = 0; ///< the heart sword's combo
-    Weak<VU5UnitLayer> flyBladeTarget;
+    int comber = 0;          ///< the heart sword's combo
     std::vector<int> tricks; ///< the rose sword's queue
     bool trickRunning = false;
     bool trickAction = false;
@@ -315,7 +313,6 @@ struct ArcherState {
     int aimCount = 0;
     int aimLimit = 0;
     int aimCooldown = 0;
-    Weak<VU5UnitLayer> stampTarget;
     float poisonBurstCount = 0;
     float poisonToxicCount = 0;
     float feedBackCharge = 0;
@@ -367,7 +364,6 @@ struct MageState {
     bool soulTarget = false; ///< a soul line ends at it
     float soulLineTime = 0;
     float soulLineCooldown = 0;
-    Weak<VU5UnitLayer> pet; ///< the talking skull
     bool hasPet = false;
     bool petOwnInterval = false; ///< on the skull: it is strong and fights at its own pace
     int petTalkCount = 0;
@@ -379,7 +375,6 @@ struct PriestState {
     int cleanCount = 0;
     int deathByCount = 0;
     int deathByInterval = 150;
-    Weak<VU5UnitLayer> deathByVictim;
     float rebornMateCount = 0;
     int rebornAllCount = 0;
     float skill68Count = 0; ///< towards the next chant
