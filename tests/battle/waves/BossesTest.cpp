@@ -53,6 +53,11 @@ struct BossStage {
     int fromWave = 0; ///< for a boss that does not come with the last wave
 };
 
+// Without it, the names of the cases would hold addresses, which change from run to run.
+void PrintTo(const BossStage& plan, std::ostream* out) {
+    *out << "chapter " << plan.chapter << " stage " << plan.stage << " wave " << plan.fromWave;
+}
+
 /// Offers the wave that brings the boss, to a defence at triple speed.
 void defendFromBossWave(TestBattle& battle, const BossStage& plan) {
     battle->speed = 3;
@@ -111,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Bosses, StoryBoss, testing::ValuesIn(bossStages),
 
 namespace {
 
-/// Every wave of the normal stages that brings a final boss.
+/// Every wave of the normal stages that brings a final boss. It reads the wave scripts alone: the cases are listed
+/// before any test has loaded the texts, which the game's tables would otherwise miss and keep missing.
 std::vector<BossStage> finalBossWaves() {
-    global().initInfo();
     std::vector<BossStage> found;
     for (int chapter = 0; chapter < chapters::Count; ++chapter) {
         for (int stage = 0; stage < chapters::StagesEach; ++stage) {
