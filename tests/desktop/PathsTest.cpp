@@ -13,10 +13,8 @@ TEST(BuiltInResources, AreFoundWhereTheBuildLeftThemAndAMissingFolderIsNamed) {
     const struct {
         const char *written, *generated, *named;
     } cases[] = {
-        {"written", "generated", nullptr},
-        {"gone", "generated", "gone/layouts"},
-        {"empty", "generated", "empty/layouts"},
-        {"written", "empty", "empty/csvFiles"},
+        {"written", "generated", nullptr},       {"gone", "generated", "gone/layouts"},
+        {"empty", "generated", "empty/layouts"}, {"written", "empty", "empty/csvFiles"},
         {"written", "gone", "gone/csvFiles"},
     };
     for (const auto& [written, generated, named] : cases) {

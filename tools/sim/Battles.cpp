@@ -4,6 +4,7 @@
 #include "battle/VU5BattleLayer.h"
 #include "battle/results/VU5ResultPanel.h"
 #include "desktop/Host.h"
+#include "desktop/Paths.h"
 #include "framework/BaseScene.h"
 #include "sim/Commands.h"
 #include "sim/Player.h"
@@ -134,6 +135,7 @@ std::vector<Plan> everyStage(Plan plan) {
 
 /// False when a stage crashed or got stuck.
 bool playCampaign(const Plan& common) {
+    desktop::checkBuiltInResources(); // once, not in every stage
     const std::vector<Plan> stages = everyStage(common);
     std::map<pid_t, Plan> running;
     int done = 0, failed = 0;
