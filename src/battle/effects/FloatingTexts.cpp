@@ -1,6 +1,7 @@
 #include "battle/effects/Effect.h"
 
 #include "framework/Labels.h"
+#include "framework/NodeIndex.h"
 #include "tables/maps/VU5Map.h"
 #include "util/CsvTools.h"
 
@@ -31,7 +32,7 @@ struct TextLook {
 
 Node* addText(VU5BattleLayer& battle, const std::string& content, Point point, const TextLook& look) {
     Layout* root = loadLayout("outLine.csb");
-    auto* text = root->getChildByName<Text>("text");
+    Text* text = NodeIndex{root}.text("text");
     text->setFontSize(look.size);
     text->setHorizontalAlignment(TextHAlignment::Center);
     text->setVerticalAlignment(TextVAlignment::Center);

@@ -2,6 +2,7 @@
 #include "battle/stage/VU5BattleItem.h"
 #include "card/QDCard.h"
 #include "card/QDCardLayer.h"
+#include "framework/NodeIndex.h"
 #include "framework/VU5Animate.h"
 #include "tables/data/Lookup.h"
 #include "tables/maps/VU5Map.h"
@@ -79,7 +80,7 @@ void VU5BattleLayer::clickTool() {
 void VU5BattleLayer::showUseNumbers() {
     constexpr Color DugUpColour{104, 205, 255};
     for (int index = 0; index < toolNumberLabels.size(); ++index) {
-        auto* text = toolNumberLabels[index]->findDescendant<Text>("text");
+        Text* text = NodeIndex{toolNumberLabels[index]}.text("text");
         text->setString(fmt::format("x{}", getUseToolCount(index)));
         text->setTextColor(toolBonusCounts[index] > 0 ? DugUpColour : Color::White);
         toolNumberLabels[index]->setVisible(true);

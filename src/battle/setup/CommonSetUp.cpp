@@ -78,9 +78,10 @@ VU5DefineProgress* addBar(VU5BattleLayer& battle, float belowTop) {
     // The caption goes inside the bar's left end, clear of the counters and plates of the control panel, which
     // cover the left of the bar's row and would hide a caption hung in front of the bar.
     Text* caption = bar->nameLabel.get();
-    Node* holder = caption->getParent();
-    holder->setAnchorPoint({0, 0.5f});
-    holder->setPosition({BarCaptionInset, bar->getContentSize().height / 2});
+    if (Node* holder = caption->getParent()) { // none when the caption's layout is missing
+        holder->setAnchorPoint({0, 0.5f});
+        holder->setPosition({BarCaptionInset, bar->getContentSize().height / 2});
+    }
     caption->setAnchorPoint({0, 0.5f});
     caption->setPositionX(0);
     return bar;

@@ -3,6 +3,7 @@
 #include "app/ids/ItemIds.h"
 #include "app/ids/TechIds.h"
 #include "framework/Labels.h"
+#include "framework/NodeIndex.h"
 #include "model/player/VU5BagInfo.h"
 #include "model/player/VU5ChapterInfo.h"
 #include "model/player/VU5PlayerInfo.h"
@@ -61,7 +62,7 @@ int allowanceOf(int index) {
 
 void addCountLabel(VU5BattleLayer& battle, int index) {
     Layout* label = loadLayout("outLine.csb");
-    auto* text = label->findDescendant<Text>("text");
+    Text* text = NodeIndex{label}.text("text");
     text->setFontSize(20);
     text->setString(fmt::format("x{}", battle.toolBagCounts[index]));
     label->setPosition(RowPlace + Point{ToolPitch * static_cast<float>(index) - 277, -50});

@@ -1,4 +1,5 @@
 #include "battle/unit/look/Frames.h"
+#include "framework/NodeIndex.h"
 #include "framework/widgets/VU5DefineProgress.h"
 #include "framework/widgets/VU5ProgressTime.h"
 #include "tables/data/Lookup.h"
@@ -108,7 +109,7 @@ void VU5UnitLayer::hideTab() {
 void VU5UnitLayer::showCancel(const std::string& text) {
     if (!caption) {
         caption = attachNode<Node>(*this, loadLayout("outLine.csb"), onAxis(*this, 35), TagOrder, {0, 0});
-        auto* line = caption->getChildByName<Text>("text");
+        Text* line = NodeIndex{caption}.text("text");
         line->setFontSize(20);
         line->setHorizontalAlignment(TextHAlignment::Center);
         line->setVerticalAlignment(TextVAlignment::Center);

@@ -1,5 +1,6 @@
 #include "app/ids/Sounds.h"
 #include "battle/unit/look/Frames.h"
+#include "framework/NodeIndex.h"
 #include "framework/widgets/VU5ProgressTime.h"
 #include "util/VU5Sound.h"
 
@@ -21,7 +22,7 @@ void popUp(Node& node, Point place, int zOrder) {
 Node* makeConnectLabel() {
     Node* label = loadLayout("outLine.csb");
     label->setAnchorPoint(CentreAnchor);
-    auto* text = label->getChildByName<Text>("text");
+    Text* text = NodeIndex{label}.text("text");
     text->setAnchorPoint(CentreAnchor);
     text->setPosition(label->getContentSize().centre());
     text->setFontSize(23);
@@ -263,6 +264,6 @@ void VU5UnitLayer::connectEffect(int count) {
     popUp(*connectMark, bodyMiddle(*this) + Point{0, 50}, hpBar->getLocalZOrder() + 1);
     if (count < SmallestCountShown)
         return connectLabel->setVisible(false);
-    connectLabel->getChildByName<Text>("text")->setString("x" + std::to_string(count));
+    NodeIndex{connectLabel}.text("text")->setString("x" + std::to_string(count));
     popUp(*connectLabel, connectMark->getPosition() + Point{25, -10}, connectMark->getLocalZOrder() + 1);
 }
