@@ -75,7 +75,7 @@ void VU5BattleLayer::puckNetAnimate(VU5UnitLayer* thrower, VU5UnitLayer* flyer, 
         ->runAction(act::sequence(act::moveTo(seconds, flyer->getUnitCenterAfterTime(seconds)), act::removeSelf()));
     flyer->netted = true;
     flyer->netTime = time;
-    flyer->stationary = true;
+    flyer->stationary = flyer->dodgeBlocked = true;
     afterFor(seconds, flyer, [this](VU5UnitLayer* caught) {
         if (!caught->isDead())
             caught->monsterBeNet(getShift());

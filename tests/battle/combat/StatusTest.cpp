@@ -31,6 +31,20 @@ TEST(Statuses, ACurseDrawsOutAStun) {
     EXPECT_EQ(ticksUntil(battle, [&] { return !victim->fainted; }), std::ceil(expected));
 }
 
+TEST(Nets, ANettedFairyDragonCannotDodgeUntilItFliesAgain) {
+    CombatRange battle;
+    VU5UnitLayer* thrower = battle.placeTower(unit::Archer, {3, 3});
+    VU5UnitLayer* flyer = battle.dummy(thrower->getPosition() + Point{200, 0}, unit::Puck);
+    EXPECT_TRUE(flyer->canDodge());
+
+    battle->puckNetAnimate(thrower, flyer, 300);
+    EXPECT_FALSE(flyer->canDodge());
+    EXPECT_TRUE(flyer->cantAction());
+    ASSERT_TRUE(battle.waitUntil([&] { return flyer->flying && !flyer->netted; }, 10));
+    EXPECT_TRUE(flyer->canDodge());
+    EXPECT_FALSE(flyer->cantAction());
+}
+
 TEST(Reveal, ASeerLightsUpSneakersWithinItsRange) {
     // A stage's boss may be a rogue that hides when hurt: unlit it could never be hit again.
     for (const bool boss : {false, true}) {

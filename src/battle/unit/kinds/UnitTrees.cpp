@@ -311,7 +311,7 @@ void VU5UnitLayer::monsterReadyFly() {
     setShown(netSprite, false);
     const auto takeOff = [this] {
         flying = true;
-        netted = stationary = false;
+        netted = stationary = dodgeBlocked = false;
         pinDown(*this, false);
         idleAnimate();
         continueMarch();

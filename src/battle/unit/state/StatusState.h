@@ -223,7 +223,7 @@ struct BoostState {
     bool freezesAttacker = false;
     float dodgeTime = 0;
     float dodgeCooldown = 0;
-    bool dodgeBlocked = false;
+    bool dodgeBlocked = false; ///< held by a net: it neither dodges nor acts
     bool critActionOn = false;
     float critActionTime = 0;
     float critActionRate = 0;
