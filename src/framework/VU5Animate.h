@@ -28,3 +28,7 @@ inline Action* frames(const std::string& name, int first, int last, float second
 inline Action* framesBackwards(const std::string& name, int first, int last, float seconds) {
     return VU5Animate::opAnimateWithSprite(name, first, last, seconds, false);
 }
+/// Turns a picture for ever, by `degrees` (a whole turn unless told) every `secondsPerTurn`.
+inline Action* spin(float secondsPerTurn, float degrees = 360) {
+    return act::repeatForever(act::rotateBy(secondsPerTurn, degrees));
+}

@@ -230,10 +230,6 @@ float currentSpeed() {
     return currentBattle() ? currentBattle()->getShift() : 1;
 }
 
-Action* spin(float secondsPerTurn) {
-    return act::repeatForever(act::rotateBy(secondsPerTurn, 360));
-}
-
 Action* play(const Film& film, VU5Ball& ball, float speed) {
     const bool steady = film.play == SteadyLoop || film.play == SteadySingle;
     Action* once = frames(film.frames, film.first, film.last, steady ? film.seconds : film.seconds / speed);

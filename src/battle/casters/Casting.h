@@ -55,9 +55,6 @@ float challengeGrowth(const VU5BattleLayer& battle);
 
 // Actions
 
-inline Action* spin(float secondsPerTurn, float degrees = 360) {
-    return act::repeatForever(act::rotateBy(secondsPerTurn, degrees));
-}
 /// A throw in a high arc.
 Action* lob(float seconds, Point from, Point to);
 /// A step that receives an object, and is skipped when that is gone. A unit is gone once it has left the battle.
