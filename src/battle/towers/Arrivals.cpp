@@ -42,8 +42,8 @@ void druidArrives(VU5BattleLayer& battle, VU5UnitLayer& druid, VU5BattleData& si
 }
 
 void necromancerArrives(VU5BattleLayer& battle, VU5UnitLayer& necromancer) {
-    if (battle.isPvp() || battle.mode == battleMode::Dungeon)
-        necromancer.aroundCapacity = static_cast<int>(necromancer.aroundSlots.size());
+    // His raised dead stand around him up to his limit in every battle, so that each slot may hold one.
+    necromancer.aroundCapacity = static_cast<int>(necromancer.aroundSlots.size());
     if (battle.isPvp())
         battle.createRebornSkeleton(&necromancer, unit::SkeletonMage, necromancer.getPosition());
     for (VU5UnitLayer* skeleton : necromancer.pets)
