@@ -169,6 +169,18 @@ void keepOnACell(VU5UnitLayer& monster) {
     cell->tower = &monster;
 }
 
+/// Turned away from the tower, so that a rogue's blows fall on its back.
+void keepFacingAway(VU5UnitLayer& monster) {
+    monster.face(monster.getPosition() * 2 - currentBattle()->getField(TowerCell)->tower->getPosition());
+}
+
+/// Shown while the tower has a raised unit of a kind among its pets.
+std::function<bool(const VU5BattleLayer&, const VU5UnitLayer&)> raises(int kind) {
+    return [kind](const VU5BattleLayer&, const VU5UnitLayer& raiser) {
+        return raiser.pets.findIf([kind](const VU5UnitLayer* pet) { return pet->isType(kind); }) != nullptr;
+    };
+}
+
 /// Out of every tower's reach, so that the towers stand idle.
 void keepUntouchable(VU5UnitLayer& monster) {
     monster.untouchable = true;
@@ -249,6 +261,9 @@ const std::map<int, SkillSign> signs = {
     {skill::BeastBerserk, {Sign::Damage}},
     {skill::SniperGift, {.arena = true}},
     {skill::SneakBackstab, {.arena = true}},
+    // First skills, held from the placing: the fight without them is fought by one placed without them.
+    {skill::BackstabEnhance, {.keep = keepFacingAway, .arrivesWith = skill::BackstabEnhance}},
+    {skill::KnifeFan, {.arrivesWith = skill::KnifeFan}},
     {skill::BloodBurst,
      {Sign::Status, unit::Cateran, [](auto& m) { return m.bloodBurstRate > 0; }, {}, {}, LongFightSeconds}},
     {skill::HeadTag,
@@ -271,8 +286,24 @@ const std::map<int, SkillSign> signs = {
       .readyAfter = 280}},
     {skill::ArcaneTime, {Sign::Status, unit::Cateran, [](auto& m) { return m.untouchable; }, {}, {}, LongFightSeconds}},
     {skill::Sheep, {Sign::Status, unit::Cateran, [](auto& m) { return m.sheepForm; }}},
-    {skill::SkeletonMage, {Sign::Summon}},
-    {skill::SkeletonKnight, {Sign::Summon}},
+    // The necromancer raises the bandits that fall one after another in his reach.
+    {skill::SkeletonMage,
+     {.sign = Sign::Shown,
+      .shown = raises(unit::SkeletonMage),
+      .seconds = LongFightSeconds,
+      .weakFoes = 3,
+      .sentIn = 40,
+      .arrivesWith = skill::SkeletonMage}},
+    // A knight rises from the corpse of a large monster.
+    {skill::SkeletonKnight,
+     {.sign = Sign::Shown,
+      .target = unit::Gang,
+      .shown = raises(unit::SkeletonKnight),
+      .seconds = LongFightSeconds,
+      .weakFoes = 3,
+      .sentIn = 40}},
+    // A raised skeleton bursts on a foe in the last 8 s of its 46 s, when the necromancer's charge allows.
+    {skill::Sacrifice, {.weakFoes = 2, .readyAfter = 36}},
     {skill::SoulShake, {Sign::Summon}},
     {skill::Holy, {Sign::Healing}},
     {skill::Clean,
@@ -520,11 +551,6 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    // Outside the card dungeon and fights between players the necromancer holds one raised skeleton at a time, and
-    // the one that he is placed with keeps that place for 46 s: the mage, the knight and a skeleton's blast wait on it.
-    skill::SkeletonMage,
-    skill::SkeletonKnight,
-    skill::Sacrifice,
     // A merge takes two more pirates beside this one.
     skill::Spout,
     // The soul abilities open at soul level 10, which the mage reaches with the souls of many kills.
@@ -538,10 +564,6 @@ const std::set<int> notShownHere = {
     skill::DragonWhistle,
     // The one sniper's mark adds 2.8 % to the chance of a critical hit, which the dice of a fight hide.
     skill::HeadShoot,
-    // First skills, learned at their first level as the hero is placed: what level 10 adds to the knives and to a
-    // backstab is too small a share of all the damage to tell apart.
-    skill::KnifeFan,
-    skill::BackstabEnhance,
     // The hunter grows stronger with every seven kills of one kind of monster.
     skill::HuntInstinct,
     // The sword ranks raise only the combo damage that gloves and a heavy swordsman's gifts give.
