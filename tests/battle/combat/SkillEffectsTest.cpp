@@ -264,6 +264,8 @@ const std::map<int, SkillSign> signs = {
     // First skills, held from the placing: the fight without them is fought by one placed without them.
     {skill::BackstabEnhance, {.keep = keepFacingAway, .arrivesWith = skill::BackstabEnhance}},
     {skill::KnifeFan, {.arrivesWith = skill::KnifeFan}},
+    // Every seven bandits that the hunter fells make her blows on bandits harder.
+    {skill::HuntInstinct, {.seconds = LongFightSeconds, .weakFoes = 2, .sentIn = 200}},
     {skill::BloodBurst,
      {Sign::Status, unit::Cateran, [](auto& m) { return m.bloodBurstRate > 0; }, {}, {}, LongFightSeconds}},
     {skill::HeadTag,
@@ -564,12 +566,10 @@ const std::set<int> notShownHere = {
     skill::DragonWhistle,
     // The one sniper's mark adds 2.8 % to the chance of a critical hit, which the dice of a fight hide.
     skill::HeadShoot,
-    // The hunter grows stronger with every seven kills of one kind of monster.
-    skill::HuntInstinct,
-    // The sword ranks raise only the combo damage that gloves and a heavy swordsman's gifts give.
-    skill::BladeZhen,
     // The spores burst where a poisoned monster falls, onto the monsters that walk over the spot after it.
     skill::PoisonMush,
+    // The sword ranks raise only the combo damage that gloves and a heavy swordsman's gifts give.
+    skill::BladeZhen,
 };
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
