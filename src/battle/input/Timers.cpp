@@ -1,3 +1,4 @@
+#include "app/GameConfig.h"
 #include "app/ids/TechIds.h"
 #include "battle/ball/VU5Ball.h"
 #include "battle/hud/VU5CardLayer.h"
@@ -48,7 +49,8 @@ void showSpeedHint(Battle& battle) {
     auto* box = make<ColorLayer>(Color{0, 0, 0, 160}, Size{290, 40});
     box->setIgnoreAnchorPointForPosition(false);
     box->setAnchorPoint(CentreAnchor);
-    box->setPosition({winSize().width - 200, winSize().height - 110});
+    // Beside the speed button, which stands where the standard window has it on every window.
+    box->setPosition({GameConfig::BASE_WIDTH - 200, winSize().height - 110});
     Point pen = box->getContentSize().centre() - Point{85, 0};
     for (int run = 0; run < std::ssize(runColours); ++run) {
         const Point anchor{run == 0 ? 1 : 0, 0.5f};

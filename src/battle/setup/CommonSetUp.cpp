@@ -1,5 +1,6 @@
 #include "battle/VU5BattleLayer.h"
 
+#include "app/GameConfig.h"
 #include "battle/effects/VU5Comber.h"
 #include "battle/field/VU5TideMapLayer.h"
 #include "battle/hud/VU5CardLayer.h"
@@ -35,6 +36,9 @@ constexpr int ControlPanelOrder = 4999;
 constexpr int PvpHeaderOrder = 5001;
 constexpr int DetailOrder = 5010;
 constexpr int PauseTextOrder = 5040;
+/// The middle of the battle layer's own layout. On a wide window the layer is shifted and stretched about its centre,
+/// and that brings this point, not half the wider design, to the middle of the screen.
+constexpr float LayoutCentreX = GameConfig::BASE_WIDTH / 2;
 
 template <typename NodeType>
 NodeType* addHidden(Node* parent, NodeType* node, int zOrder) {
@@ -73,7 +77,7 @@ void addControls(VU5BattleLayer& battle) {
 
 VU5DefineProgress* addBar(VU5BattleLayer& battle, float belowTop) {
     auto* bar = addHidden(battle.rootWidget, make<VU5DefineProgress>(), BarOrder);
-    bar->setPosition({winSize().width / 2, winSize().height - belowTop});
+    bar->setPosition({LayoutCentreX, winSize().height - belowTop});
     bar->nameLabel->setString("");
     // The caption goes inside the bar's left end, clear of the counters and plates of the control panel, which
     // cover the left of the bar's row and would hide a caption hung in front of the bar.
@@ -91,7 +95,7 @@ void addPauseScreen(VU5BattleLayer& battle) {
     battle.dimLayer = addHidden(battle.rootWidget, make<ColorLayer>(Color{0, 0, 0, 160}, winSize()), DimOrder);
 
     const auto addLine = [&](const std::string& text, float y) {
-        Label* line = makeLabel(text, {.size = 25, .position = {winSize().width / 2, y}});
+        Label* line = makeLabel(text, {.size = 25, .position = {LayoutCentreX, y}});
         return addHidden(battle.rootWidget, line, PauseTextOrder);
     };
     const bool story = battle.mode == battleMode::Story;

@@ -4,6 +4,7 @@
 #include "battle/hud/VU5CardLayer.h"
 #include "battle/input/ControlSteps.h"
 #include "battle/input/VU5Button.h"
+#include "framework/widgets/VU5DefineProgress.h"
 #include "model/player/VU5PlayerInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/tech/VU5TechInfo.h"
@@ -496,6 +497,29 @@ TEST(ControlPanel, TheSpeedAndPauseColumnStandsInsideEveryWindow) {
             EXPECT_GE(box.minX(), 0);
             EXPECT_LE(box.maxX(), winSize().width);
         }
+    }
+}
+
+TEST(PauseScreen, TheStageTitleHintAndBarsStandInTheMiddleOfEveryWindow) {
+    for (const Size frame : {Size{1136, 640}, Size{2436, 1125}, Size{2000, 1000}}) {
+        SCOPED_TRACE(frame.width);
+        TestBattle battle{{.prepare = [frame] {
+            director().setFrameSize(frame);
+            GameApplication::chooseDesignResolution();
+        }}};
+        for (const Node* node : std::initializer_list<const Node*>{battle->stageTitleLabel.get(),
+                                                                   battle->stageTipLabel.get(), battle->bossBar.get(),
+                                                                   battle->greenBar.get()}) {
+            ASSERT_NE(node, nullptr);
+            EXPECT_NEAR(node->getWorldBoundingBox().centre().x, winSize().width / 2, 3);
+        }
+        tap(battle, battle->controlPanel->speedButton);
+        const auto children = battle->getChildren();
+        const auto hint = std::ranges::find_if(children, [](const Node* child) {
+            return child->getLocalZOrder() == 500 && dynamic_cast<const ColorLayer*>(child);
+        });
+        ASSERT_NE(hint, children.end());
+        EXPECT_LE((*hint)->getWorldBoundingBox().maxX(), winSize().width);
     }
 }
 
