@@ -266,6 +266,14 @@ const std::map<int, SkillSign> signs = {
     {skill::KnifeFan, {.arrivesWith = skill::KnifeFan}},
     // Every seven bandits that the hunter fells make her blows on bandits harder.
     {skill::HuntInstinct, {.seconds = LongFightSeconds, .weakFoes = 2, .sentIn = 200}},
+    // A poisoned bandit that falls bursts into a cloud of spores where it stood.
+    {skill::PoisonMush,
+     {.sign = Sign::Shown,
+      .shown = aBall(
+          [](const VU5Ball& ball, const VU5UnitLayer&) { return ball.ballType == ballKind::Spore && ball.damage > 0; }),
+      .seconds = LongFightSeconds,
+      .weakFoes = 3,
+      .sentIn = 100}},
     {skill::BloodBurst,
      {Sign::Status, unit::Cateran, [](auto& m) { return m.bloodBurstRate > 0; }, {}, {}, LongFightSeconds}},
     {skill::HeadTag,
@@ -566,8 +574,6 @@ const std::set<int> notShownHere = {
     skill::DragonWhistle,
     // The one sniper's mark adds 2.8 % to the chance of a critical hit, which the dice of a fight hide.
     skill::HeadShoot,
-    // The spores burst where a poisoned monster falls, onto the monsters that walk over the spot after it.
-    skill::PoisonMush,
     // The sword ranks raise only the combo damage that gloves and a heavy swordsman's gifts give.
     skill::BladeZhen,
 };
