@@ -473,8 +473,10 @@ void Player::markObstacle(VU5BattleLayer& battle) {
         return std::tuple{obstacle->isBoss && !obstacle->invulnerable, reaching > 0,
                           -static_cast<float>(obstacle->hp) / std::max(reaching, 1), -nearest};
     };
+    // A tap passes over a monster that shows only in light while it is in the dark.
     const auto markable = [](const VU5UnitLayer* unit) {
-        return !unit->untouchable && !unit->ignoresTaps && !unit->isDead();
+        return !unit->untouchable && !unit->ignoresTaps && !unit->isDead() &&
+               (!unit->visibleOnlyWhenLit || unit->litUp);
     };
     // Gold armour loses one charge a hit, from whatever tower: every tower in reach is set on the armoured monster
     // that has come furthest, before it leaves with its charges.
