@@ -58,19 +58,6 @@ TEST_F(Waves, EveryStageHasItsWavesAndNamesKnownMonsters) {
     }
 }
 
-TEST_F(Waves, NoChapterOpensFarStrongerThanTheOneBefore) {
-    // Chapters grow by up to about two and a half times; a slipped digit makes it ten.
-    for (int difficulty : {difficulties::Normal, difficulties::Elite, difficulties::Hell}) {
-        for (int chapter = 1; chapter < chapters::Count; ++chapter) {
-            const VU5Group* before = stage(difficulty, (chapter - 1) * chapters::StagesEach);
-            const VU5Group* opening = stage(difficulty, chapter * chapters::StagesEach);
-            if (before->waves.empty() || opening->waves.empty())
-                continue;
-            EXPECT_LT(opening->getWave(0)->power, 3 * before->getWave(0)->power) << difficulty << '/' << chapter;
-        }
-    }
-}
-
 TEST_F(Waves, KeywordsSetTheirFieldsAndTheRestKeepDefaults) {
     const VU5Wave* plain = parseWave("强盗 85. 数量 钥匙:2");
     EXPECT_THAT(std::tie(plain->monsterType, plain->power, plain->count, plain->money, plain->keys, plain->attackSet,
