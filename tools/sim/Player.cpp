@@ -367,8 +367,11 @@ void Player::build(VU5BattleLayer& battle, int most) {
         if (most <= 0 || saving)
             return;
         const bool seerFirst = built == 0 && sneakers;
-        // Against gold armour, two of three towers are to become armour breakers.
-        const bool breakerWanted = strength == Strength::Strong && sendsGoldArmour(battle) && built % 3 != 2;
+        // Against gold armour, two of three towers are to become armour breakers; against hell's packs of it, three
+        // of four.
+        const int breakerShare = battle.difficulty == difficulties::Hell ? 4 : 3;
+        const bool breakerWanted =
+            strength == Strength::Strong && sendsGoldArmour(battle) && built % breakerShare != breakerShare - 1;
         const int type = standsByBonfire(battle, cell) ? unit::Mage
                          : seerFirst                   ? unit::Priest
                          : breakerWanted               ? unit::Fighter
