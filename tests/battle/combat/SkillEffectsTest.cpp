@@ -67,6 +67,8 @@ struct SkillSign {
     double seconds = FightSeconds;
     /// The friend beside the tower, which the skill may strengthen.
     int partner = unit::Fighter;
+    /// A second friend of the partner's kind, on the free slot beside the tower, for a skill that takes two.
+    bool twoPartners = false;
     /// The fight opens with the call of a wave, for skills that act when one begins.
     bool wave = false;
     /// The cell tapped once the skill is used: where it places, plants or links.
@@ -357,7 +359,12 @@ const std::map<int, SkillSign> signs = {
     {skill::Piranha, {.sign = Sign::Shown, .shown = aBall([](const VU5Ball& ball, const VU5UnitLayer&) {
                                                return ball.ballType == ballKind::Piranha;
                                            })}},
-    {skill::Spout, {Sign::Summon}},
+    // Two more pirates beside this one merge into it, which rises a level.
+    {skill::Spout,
+     {.sign = Sign::Shown,
+      .shown = [](const VU5BattleLayer&, const VU5UnitLayer& pirate) { return pirate.getPirateLevel() > 0; },
+      .partner = unit::Pirate,
+      .twoPartners = true}},
     {skill::ShadowMaster, {.withUltra = true}},
     // A ghost of the shadower's takes the shape of a hero beside him.
     {skill::ShadowCopy,
@@ -459,6 +466,8 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
     friendly->useFirmHp = true;
     friendly->reset();
     friendly->hp = 20'000;
+    if (sign.twoPartners)
+        battle.placeTower(sign.partner, FreeCell);
     const Strong<VU5UnitLayer> tower = battle.placeTower(kind, TowerCell);
     towerInfo().getTowerStruct(kind)->skills = heldBefore;
     tower->hp = static_cast<int>(tower->getHpMax() / 2);
@@ -561,8 +570,6 @@ Outcome fightWith(TestBattle& battle, int kind, int skillId, const SkillSign& si
 /// Skills whose effect this bench does not bring about: they need a tap on the map, a kind of target, a partner, a
 /// longer fight or a state that it does not set up, or they act on what it does not measure.
 const std::set<int> notShownHere = {
-    // A merge takes two more pirates beside this one.
-    skill::Spout,
     // The soul abilities open at soul level 10, which the mage reaches with the souls of many kills.
     skill::SoulAbility,
     // Its number raises the life of the craftsman's devices and its cast improves the castings of the forge table: both
