@@ -57,14 +57,8 @@ TEST(Clouds, DriftToTheTappedCellAndLeaveTheOldOneClear) {
 
 TEST(Trees, AnArcherStandsInTheCrownOnlyWhileItIsThere) {
     TestBattle battle;
-    const auto plant = [&](GridPos place) -> VU5Field& {
-        VU5Field& cell = battle.cell(place);
-        cell.cleanItem();
-        cell.createTree(treeKind::Green);
-        return cell;
-    };
-    VU5Field& archerTree = plant({3, 3});
-    VU5Field& fighterTree = plant({5, 3});
+    VU5Field& archerTree = battle.plantTree({3, 3}, treeKind::Green);
+    VU5Field& fighterTree = battle.plantTree({5, 3}, treeKind::Green);
     const VU5UnitLayer* archer = battle.placeTower(unit::Archer, archerTree.getGridPos());
     const VU5UnitLayer* fighter = battle.placeTower(unit::Fighter, fighterTree.getGridPos());
 

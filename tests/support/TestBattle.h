@@ -46,6 +46,14 @@ public:
     /// Takes the props that the map puts among the enemies off their list, for a test that counts monsters.
     void forgetProps() const { currentBattle()->enemySide->units.clear(); }
 
+    /// Clears the cell and grows a tree of that kind on it.
+    VU5Field& plantTree(GridPos place, int kind) const {
+        VU5Field& field = cell(place);
+        field.cleanItem();
+        field.createTree(kind);
+        return field;
+    }
+
     /// Builds a tower for free, on any cell. This starts the fight, though no wave is called.
     VU5UnitLayer* placeTower(int type, GridPos place, bool side = OwnSide);
     /// A monster that walks the first path from its entrance.

@@ -335,6 +335,8 @@ private:
             cell->canBuild = true;
         if (forget(cell->tower, unit))
             cell->hasTower = cell->hasGhost = false;
+        if (unit.onTree && !cell->tower)
+            cell->coverHide(); // no archer stands in the crown any more
         if (unit.diving)
             cell->hideWater();
         VU5UnitLayer* raiser = battle.isPvp() ? side.pvpUnit33.get() : nullptr;

@@ -13,8 +13,6 @@ void takeOut(VU5BattleLayer& battle, VU5UnitLayer* unit) {
     if (VU5Field* cell = unit->currentField; cell && cell->tower == unit) {
         cell->hasTower = false;
         cell->tower = nullptr;
-        if (unit->onTree)
-            cell->coverHide(); // no archer stands in the crown any more
     }
     battle.clearDataWhenDie(unit);
     battle.safeRelease(unit);

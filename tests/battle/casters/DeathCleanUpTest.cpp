@@ -1,5 +1,6 @@
 #include "battle/ball/VU5Aoe.h"
 #include "battle/ball/VU5Ball.h"
+#include "battle/stage/VU5Tree.h"
 #include "support/TestBattle.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,19 @@ TEST(DeathCleanUp, ABrokenIceBlockFreesItsPrisoner) {
     ASSERT_TRUE(archer->frozenInIce);
     battle->clearDataWhenDie(battle->enemySide->units.back());
     EXPECT_FALSE(archer->frozenInIce || archer->untouchable);
+}
+
+TEST(DeathCleanUp, AnArcherKilledInATreeTakesTheCrownAlongWithIt) {
+    TestBattle battle{{.mode = battleMode::Pvp}};
+    VU5Field& treeCell = battle.plantTree({4, 2}, treeKind::Druid);
+    VU5UnitLayer* archer = battle.placeTower(unit::Archer, {4, 2}, EnemySide);
+    ASSERT_TRUE(archer->onTree);
+    ASSERT_TRUE(treeCell.tree->cover->isVisible());
+    archer->hp = 0;
+    battle->detectThread();
+    ASSERT_TRUE(archer->leftBattle);
+    EXPECT_FALSE(treeCell.tower);
+    EXPECT_FALSE(treeCell.tree->cover->isVisible());
 }
 
 TEST(Ghosts, ExplodeAndLeaveTheirCellsFree) {

@@ -141,9 +141,7 @@ TEST(KnockBack, APushedFighterOfAnArenaLeavesItsCellEmptyAndTakesTheNext) {
 
 TEST(KnockBack, AnArcherPushedOutOfATreeLeavesNoCrownDrawnOverIt) {
     CombatRange battle{{.mode = battleMode::Pvp}};
-    VU5Field& treeCell = battle.cell({4, 2});
-    treeCell.cleanItem();
-    treeCell.createTree(treeKind::Druid);
+    VU5Field& treeCell = battle.plantTree({4, 2}, treeKind::Druid);
     VU5UnitLayer* archer = battle.placeTower(unit::Archer, {4, 2}, EnemySide);
     ASSERT_TRUE(archer->onTree);
     ASSERT_TRUE(treeCell.tree->cover->isVisible());
