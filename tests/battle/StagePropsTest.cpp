@@ -74,6 +74,18 @@ TEST(Trees, AnArcherStandsInTheCrownOnlyWhileItIsThere) {
     EXPECT_FALSE(archerTree.tree->cover->isVisible());
 }
 
+TEST(Trees, AnArcherThatAdvancesInAFightBetweenPlayersLeavesTheCrownEmpty) {
+    TestBattle battle{{.mode = battleMode::Pvp}};
+    VU5Field& treeCell = battle.plantTree({4, 2}, treeKind::Druid);
+    const VU5UnitLayer* archer = battle.placeTower(unit::Archer, {4, 2}, EnemySide);
+    ASSERT_TRUE(treeCell.tree->cover->isVisible());
+    battle->moveForward(EnemySide, 1);
+    ASSERT_TRUE(battle.waitUntil([&] { return archer->currentField == &battle.cell({3, 2}); }, 5));
+    EXPECT_FALSE(archer->onTree);
+    EXPECT_FALSE(treeCell.tower);
+    EXPECT_FALSE(treeCell.tree->cover->isVisible());
+}
+
 TEST(Brambles, GrowStrongerWithDifficultyAndInTheEndlessRun) {
     const struct {
         bool endless;

@@ -125,6 +125,8 @@ void VU5UnitLayer::beginMove() {
     if (currentField && currentField->tower == this) {
         currentField->hasTower = false;
         currentField->tower = nullptr;
+        if (onTree)
+            currentField->coverHide(); // no archer stands in the crown any more
     }
     currentField = nullptr;
     setOff(*this);
