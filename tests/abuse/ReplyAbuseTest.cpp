@@ -3,26 +3,26 @@
 #include "app/ids/ItemIds.h"
 #include "app/ids/Notifications.h"
 #include "app/ids/UnitIds.h"
-#include "net/NetJasonStruct.h"
-#include "net/wire/PaymentNotice.h"
-#include "scenes/login/AccountLoginLayer.h"
-#include "scenes/login/AndroidManager.h"
-#include "scenes/login/VU5GameLoad.h"
-#include "util/GlobalManager.h"
-#include "model/roster/VU5TowerInfo.h"
-#include "panels/chapter/VU5ChapterPanel.h"
-#include "server/battle/Standings.h"
 #include "desktop/Paths.h"
 #include "framework/ShowWindowNotificationData.h"
 #include "model/player/VU5PlayerInfo.h"
+#include "model/roster/VU5TowerInfo.h"
+#include "net/NetJasonStruct.h"
+#include "net/wire/PaymentNotice.h"
+#include "panels/chapter/VU5ChapterPanel.h"
 #include "panels/chest/VU5BoxPanel.h"
 #include "panels/dragon/VU5DragonPanel.h"
 #include "panels/dungeon/VU5DungeonsPanel.h"
 #include "panels/endless/VU5ForeverPanel.h"
 #include "panels/handbook/VU5LibraryLayer.h"
 #include "panels/hero/VU5HeroPanel.h"
+#include "scenes/login/AccountLoginLayer.h"
+#include "scenes/login/AndroidManager.h"
+#include "scenes/login/VU5GameLoad.h"
+#include "server/battle/Standings.h"
 #include "server/ledger/Ledger.h"
 #include "support/Veteran.h"
+#include "util/GlobalManager.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -263,8 +263,8 @@ void inviteToTheWar(Veteran&) {
 void payForDiamonds(Veteran& game) {
     constexpr int Diamonds = 4;
     const wire::PaymentNotice notice{"A", fmt::format("{},1,{}", Diamonds, playerInfo().roleId)};
-    httplib::Client{"127.0.0.1", game.server().port()}.Post(wire::PaymentNoticePath,
-                                                            notice.formBody(settings().fixedKey), wire::FormContentType);
+    httplib::Client{"127.0.0.1", game.server().port()}.Post(
+        wire::PaymentNoticePath, notice.formBody(settings().fixedKey), wire::FormContentType);
     playerInfo().payType = std::to_string(Diamonds);
     playerInfo().storePendingOrder({"A", playerInfo().payType, true});
     playerInfo().processWhenPaySuccess();
@@ -320,7 +320,10 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
              openPanel<VU5DragonPanel>(PanelHost::Camp);
          },
          taps("tipLayer dragon1 upgradeBtn yesBtn")},
-        {"g_feedingdragon", [](server::Ledger& ledger) { ledger.grant({{item::FrostEgg, 3}}); },
+        {"g_feedingdragon",
+         [](server::Ledger& ledger) {
+             ledger.grant({{item::FrostEgg, 3}});
+         },
          [](Veteran&) { openPanel<VU5DragonPanel>(PanelHost::Camp); },
          taps("tipLayer dragon1 upgradeBtn yesBtn feedBtn touchLayout feedConfirmBtn")},
         {"y_clearskill",
@@ -330,25 +333,40 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
          },
          {},
          taps("heroBtn heroPanelBtn6 unitCard0 skillBar skillRow1/upskillBtn skillRow1/upskillBtn cleanSkill "
-         "\"confirm.png\"")},
-        {"y_updateskin", [](server::Ledger& ledger) { ledger.roster.addSkin(unit::LightBlade, 1); }, {},
+              "\"confirm.png\"")},
+        {"y_updateskin",
+         [](server::Ledger& ledger) { ledger.roster.addSkin(unit::LightBlade, 1); },
+         {},
          taps("heroBtn heroPanelBtn6 unitCard0 skinBtn wearBtn")},
-        {"y_setnowequipall", [](server::Ledger& ledger) { ledger.grant({{FirstSword, 1}}); }, {},
+        {"y_setnowequipall",
+         [](server::Ledger& ledger) {
+             ledger.grant({{FirstSword, 1}});
+         },
+         {},
          taps("heroBtn heroPanelBtn6 unitCard0 equipSlot0 equipBtn")},
         {"i_tosignup", {}, inviteToTheWar, taps("signBtn")},
         {"h_getme", {}, [](Veteran& game) { showPromotion(game, playerInfo().newTimeFlag); }, taps("newRebateBtn")},
-        {"l_ldrawiteminfo", {}, [](Veteran& game) { showPromotion(game, playerInfo().ldrawmindFlag); },
+        {"l_ldrawiteminfo",
+         {},
+         [](Veteran& game) { showPromotion(game, playerInfo().ldrawmindFlag); },
          taps("limitFloorIcon")},
         {"k_sendprizerecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); }, taps("battleBtn")},
-        {"k_getrecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); },
+        {"k_getrecord",
+         {},
+         [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); },
          "tap battleBtn\nuntil scene 213\ninclude dungeon-descent.txt"},
-        {"k_keeprecord", {}, [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); },
+        {"k_keeprecord",
+         {},
+         [](Veteran&) { openPanel<VU5DungeonsPanel>(PanelHost::Camp); },
          "tap battleBtn\nuntil scene 213\ninclude dungeon-descent.txt"},
         {"k_upcardskill",
-         [](server::Ledger& ledger) { ledger.grant({{item::LostPage, 30}}); },
+         [](server::Ledger& ledger) {
+             ledger.grant({{item::LostPage, 30}});
+         },
          [](Veteran&) { openPanel(make<VU5LibraryLayer>(VU5LibraryLayer::Mode::Cards), PanelHost::Camp); },
          taps("cards/cell1 upgradeButton upgradePanel/confirm")},
-        {"s_buyfight", {},
+        {"s_buyfight",
+         {},
          [](Veteran& game) {
              game.server().withWorld([](server::World& world) {
                  for (int fight = 0; fight < 3; ++fight)
@@ -358,7 +376,8 @@ TEST(DamagedReplies, LeaveEachStatePanelRunning) {
          },
          taps("stage2 buyTimeBtn buy1Btn")},
         {"s_sinfiniteinfo", {}, [](Veteran&) { openChapter(difficulties::Challenge); }, taps("stage2 rankBtn")},
-        {"s_drawtiprize", {},
+        {"s_drawtiprize",
+         {},
          [](Veteran& game) {
              game.server().withWorld([](server::World& world) {
                  server::Ranking::ofEndlessRound(world, server::endlessRound(world)).record(*world.roles().front(), 7);
@@ -416,13 +435,20 @@ TEST(DamagedReplies, LeaveEveryLoginRunning) {
         std::function<void()> login;
         std::string script;
     } reaches[] = {
-        {"fpass", std::nullopt, {}, toTheLogin + "tap aMBtn\ntap findPassBtn\ntap mailAdderss\ntype nobody\ntap commitBtn"},
-        {"reg", std::nullopt, {},
-         toTheLogin + "tap rBtn\ntap aBg\ntype knight\ntap pBg\ntype opensesame\ntap cpBg\ntype opensesame\ntap comitBtn"},
+        {"fpass",
+         std::nullopt,
+         {},
+         toTheLogin + "tap aMBtn\ntap findPassBtn\ntap mailAdderss\ntype nobody\ntap commitBtn"},
+        {"reg",
+         std::nullopt,
+         {},
+         toTheLogin +
+             "tap rBtn\ntap aBg\ntype knight\ntap pBg\ntype opensesame\ntap cpBg\ntype opensesame\ntap comitBtn"},
         {"login", std::nullopt, {}, toTheLogin + "tap aBg\ntype knight\ntap pBg\ntype opensesame\ntap lBtn"},
         {"pztsdklogin", 1, AndroidManager::pztLogin, "include consent.txt"},
         // No control sends these; their senders are called as they stand.
-        {"servls", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_Server(); }, toTheLogin + "until scene 206"},
+        {"servls", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_Server(); },
+         toTheLogin + "until scene 206"},
         {"u_chattoken", desktop::Options::DefaultChannel, [] { gameLoad().HTTP_SEND_GetKey(); },
          toTheLogin + "until scene 206"},
         {"u_setrole", desktop::Options::DefaultChannel,
@@ -437,8 +463,8 @@ TEST(DamagedReplies, LeaveEveryLoginRunning) {
          toTheLogin + "until scene 206"},
         {"anysdklogin", desktop::Options::DefaultChannel, [] { AccountLoginLayer::getInstance()->anyLogin("token"); },
          "include consent.txt"},
-        {"o_beilingmuyu", desktop::Options::DefaultChannel, [] { GlobalManager::getInstance()->HTTP_SEND_SystemTime(); },
-         toTheLogin + "include first-entry.txt"},
+        {"o_beilingmuyu", desktop::Options::DefaultChannel,
+         [] { GlobalManager::getInstance()->HTTP_SEND_SystemTime(); }, toTheLogin + "include first-entry.txt"},
         {"vrmchk", 1, AndroidManager::vrmLogin, "include consent.txt"},
         {"pztchk", 1, AndroidManager::pztLogin, "include consent.txt"},
         {"vrmsdklogin", 159, AndroidManager::vrmLogin, "include consent.txt"},

@@ -25,7 +25,8 @@ public:
         global().initInfo();
         showScene<BaseLayer>(SceneTag::Camp);
         VU5LoadNetwork& network = *VU5LoadNetwork::getInstance();
-        const RequestPairs user = {{"uid", options.user}, {"token", wire::channelToken(options.user, settings().fixedKey)}};
+        const RequestPairs user = {{"uid", options.user},
+                                   {"token", wire::channelToken(options.user, settings().fixedKey)}};
         network.serverQuickLoad(GameDataUtils::serverParameterList(api::quicksdklogin, user), &network, readAccount);
         wait(0.1);
         network.gameLoad(GameDataUtils::serverParameterList(api::u_login), &network, readRole);

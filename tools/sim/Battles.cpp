@@ -107,11 +107,11 @@ bool play(const Plan& plan) {
 
     // A world boss is fought until the clock runs out, and what counts is the damage done. The endless fight is won
     // when its waves are over before the base falls.
-    const bool won = plan.worldBoss > 0 || plan.endlessWaves > 0 ? battle->getHP() > 0
-                                                                 : battle->resultPanel->getData().isWin;
+    const bool won =
+        plan.worldBoss > 0 || plan.endlessWaves > 0 ? battle->getHP() > 0 : battle->resultPanel->getData().isWin;
     const char* result = !battle->outcomeReported ? "stuck" : won ? "win" : "lose";
-    const std::string mode = plan.worldBoss > 0 ? fmt::format(R"("world_boss":{},"damage":{},)", plan.worldBoss,
-                                                              battle->getWorldBossDemageCount())
+    const std::string mode = plan.worldBoss > 0      ? fmt::format(R"("world_boss":{},"damage":{},)", plan.worldBoss,
+                                                                   battle->getWorldBossDemageCount())
                              : plan.endlessWaves > 0 ? fmt::format(R"("endless":{},)", plan.endlessWaves)
                                                      : "";
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;

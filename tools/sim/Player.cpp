@@ -14,10 +14,10 @@
 #include "model/skill/VU5Skill.h"
 #include "model/unit/VU5UnitModel.h"
 #include "model/unit/VU5Upgrade.h"
+#include "scenes/guide/VU5GuideEngineManager.h"
 #include "tables/maps/VU5Map.h"
 #include "tables/waves/VU5Group.h"
 #include "tables/waves/VU5Wave.h"
-#include "scenes/guide/VU5GuideEngineManager.h"
 
 namespace sim {
 namespace {
@@ -55,9 +55,8 @@ bool sends(const VU5BattleLayer& battle, const std::function<bool(int)>& wanted)
         return false;
     return std::ranges::any_of(battle.stageGroup->waves, [&](const VU5Wave* wave) {
         return (!wave->mixed && wanted(wave->monsterType)) || std::ranges::any_of(wave->candidates, wanted) ||
-               (wave->hasFirst && wanted(wave->firstType)) ||
-               (wave->hasMiddle && wanted(wave->middleType)) || (wave->hasLast && wanted(wave->lastType)) ||
-               (wave->hasInterval && wanted(wave->intervalType));
+               (wave->hasFirst && wanted(wave->firstType)) || (wave->hasMiddle && wanted(wave->middleType)) ||
+               (wave->hasLast && wanted(wave->lastType)) || (wave->hasInterval && wanted(wave->intervalType));
     });
 }
 
@@ -203,13 +202,15 @@ void Player::matchMasks(VU5BattleLayer& battle) {
             return;
         }
     }
-    VU5UnitLayer* first = dancers.findIf([&](VU5UnitLayer* dancer) { return masked(dancer) && !masksSeen.contains(dancer); });
+    VU5UnitLayer* first =
+        dancers.findIf([&](VU5UnitLayer* dancer) { return masked(dancer) && !masksSeen.contains(dancer); });
     if (!first)
         return;
     unveil(first);
     VU5UnitLayer* second = masksSeen.contains(first) ? seenWith(masksSeen[first], first) : nullptr;
     if (!second)
-        second = dancers.findIf([&](VU5UnitLayer* dancer) { return dancer != first && masked(dancer) && !masksSeen.contains(dancer); });
+        second = dancers.findIf(
+            [&](VU5UnitLayer* dancer) { return dancer != first && masked(dancer) && !masksSeen.contains(dancer); });
     if (!second)
         second = dancers.findIf([&](VU5UnitLayer* dancer) { return dancer != first && masked(dancer); });
     if (second)
@@ -246,7 +247,8 @@ void Player::freePrisoners(VU5BattleLayer& battle) {
     FieldList jails = battle.fields.filter([&](const VU5Field* cell) {
         return cell->itemType == cellItem::Jail && !cell->chestOpened && isBetween(cell->itemValue, 1, battle.getKey());
     });
-    jails.sort([&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
+    jails.sort(
+        [&](const VU5Field* a, const VU5Field* b) { return roadCellsAround(battle, a) > roadCellsAround(battle, b); });
     for (VU5Field* cell : jails) {
         if (cell->itemValue > battle.getKey())
             continue;

@@ -80,8 +80,7 @@ void apply(const VU5UnitBasicData* record, VU5UnitLayer& unit) {
 
 /// A planted sapling holds no line.
 bool holdsTheLine(const VU5UnitLayer* fighter) {
-    return !fighter->isDead() && !fighter->isType(unit::TreeBaby) && !fighter->isGhostOrCopy() &&
-           !fighter->untouchable;
+    return !fighter->isDead() && !fighter->isType(unit::TreeBaby) && !fighter->isGhostOrCopy() && !fighter->untouchable;
 }
 
 /// The unit furthest along the x axis in a direction, -1 or 1.

@@ -1,4 +1,5 @@
-// The experience a battle would give the heroes and towers that are still growing, and the grades it would take them to.
+// The experience a battle would give the heroes and towers that are still growing, and the grades it would take them
+// to.
 
 #include "app/VU5Global.h"
 #include "battle/VU5BattleLayer.h"

@@ -38,8 +38,8 @@ struct SideUnits {
     Weak<VU5UnitLayer> furnaceUnit;
     Weak<VU5UnitLayer> bloodBurstUnit; ///< the enemy under the assassins' blood burst, until it bursts
     Weak<VU5UnitLayer> focusUnit;      ///< the enemy that carries the most stamps
-    Weak<VU5UnitLayer> defendedUnit;  ///< under the seer's defence buff
-    Weak<VU5UnitLayer> protectedUnit; ///< under the minister's protection
+    Weak<VU5UnitLayer> defendedUnit;   ///< under the seer's defence buff
+    Weak<VU5UnitLayer> protectedUnit;  ///< under the minister's protection
 
     // Whose skill waits for the player to pick a cell or a unit.
     Weak<VU5UnitLayer> selectedSkillUnit; ///< the healer

@@ -56,8 +56,7 @@ void applySkillLevels(ReplyValue hero) {
 
 /// Where the icons stand on the skill bar, by how many there are. Five sit a little left of the middle.
 float getSkillsLocationsPoint(int place, int count) {
-    constexpr float columns[][5] = {
-        {249}, {209, 289}, {169, 249, 329}, {129, 209, 289, 369}, {89, 164, 239, 314, 389}};
+    constexpr float columns[][5] = {{249}, {209, 289}, {169, 249, 329}, {129, 209, 289, 369}, {89, 164, 239, 314, 389}};
     return columns[count - 1][place];
 }
 

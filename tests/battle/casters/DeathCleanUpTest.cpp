@@ -84,9 +84,8 @@ TEST(DeathCleanUp, LeavesAStormAndCountsAKillByTheKindOfBattle) {
         bool copy;
         float stormLifetime;
         int kills;
-    } cases[] = {{battleMode::Story, false, 100, 0},
-                 {battleMode::Pvp, false, 1500, 1},
-                 {battleMode::Pvp, true, 1500, 0}};
+    } cases[] = {
+        {battleMode::Story, false, 100, 0}, {battleMode::Pvp, false, 1500, 1}, {battleMode::Pvp, true, 1500, 0}};
     for (const auto& [mode, copy, stormLifetime, kills] : cases) {
         TestBattle battle{{.mode = mode}};
         VU5UnitLayer* fighter = battle.placeTower(unit::Archer, {4, 2}, EnemySide);
@@ -94,7 +93,8 @@ TEST(DeathCleanUp, LeavesAStormAndCountsAKillByTheKindOfBattle) {
         fighter->stormTime = 10;
         battle->clearDataWhenDie(fighter);
 
-        const VU5Ball* storm = battle->balls.findIf([](const VU5Ball* ball) { return ball->ballType == ballKind::Storm; });
+        const VU5Ball* storm =
+            battle->balls.findIf([](const VU5Ball* ball) { return ball->ballType == ballKind::Storm; });
         ASSERT_TRUE(storm) << mode;
         EXPECT_EQ(storm->lifetime, stormLifetime) << mode;
         EXPECT_EQ(storm->isOwn, OwnSide) << mode;

@@ -507,9 +507,9 @@ TEST(PauseScreen, TheStageTitleHintAndBarsStandInTheMiddleOfEveryWindow) {
             director().setFrameSize(frame);
             GameApplication::chooseDesignResolution();
         }}};
-        for (const Node* node : std::initializer_list<const Node*>{battle->stageTitleLabel.get(),
-                                                                   battle->stageTipLabel.get(), battle->bossBar.get(),
-                                                                   battle->greenBar.get()}) {
+        for (const Node* node :
+             std::initializer_list<const Node*>{battle->stageTitleLabel.get(), battle->stageTipLabel.get(),
+                                                battle->bossBar.get(), battle->greenBar.get()}) {
             ASSERT_NE(node, nullptr);
             EXPECT_NEAR(node->getWorldBoundingBox().centre().x, winSize().width / 2, 3);
         }

@@ -9,10 +9,10 @@
 #include "model/pvp/VU5PVPInfo.h"
 #include "model/roster/VU5TowerInfo.h"
 #include "model/tech/VU5TechInfo.h"
-#include "util/CsvTools.h"
 #include "server/battle/Standings.h"
 #include "support/TestBattle.h"
 #include "support/Veteran.h"
+#include "util/CsvTools.h"
 
 #include <rapidjson/document.h>
 
@@ -86,7 +86,7 @@ TEST(StageResult, AFirstNormalClearUnlocksItsUnitsOrPaysForThoseOwned) {
     };
     for (const auto& [stage, difficulty, dwarfOwned, unlocked, unlockDiamonds, paidInStones] : cases) {
         TestBattle battle{{.stage = stage, .difficulty = difficulty}}; // who owns every tower
-        battle.game.allowDefects();                                     // no server books this battle
+        battle.game.allowDefects();                                    // no server books this battle
         if (!dwarfOwned)
             towerInfo().setTowerLevel(unit::Dwarf, 0);
         battle->firstClear = true;
@@ -313,7 +313,8 @@ TEST(AutomaticFight, AFreeCellIsSoughtFromTheRearOrFromTheMiddle) {
     const struct {
         bool side, rearFirst;
         GridPos found;
-    } cases[] = {{OwnSide, true, {3, 2}}, {OwnSide, false, {5, 4}}, {EnemySide, true, {8, 4}}, {EnemySide, false, {6, 2}}};
+    } cases[] = {
+        {OwnSide, true, {3, 2}}, {OwnSide, false, {5, 4}}, {EnemySide, true, {8, 4}}, {EnemySide, false, {6, 2}}};
     for (const auto& [side, rearFirst, found] : cases)
         EXPECT_EQ(battle->getPvpCanBuildField(side, rearFirst), &battle.cell(found)) << side << rearFirst;
 }
@@ -380,9 +381,9 @@ TEST(AutomaticFight, AnArenaFightIsReportedOnceAndItsReplyOpensTheResult) {
     EXPECT_EQ(sent[0].find("fight_id"), "f7");
     EXPECT_EQ(sent[0].find("res"), "1");
     // type:damage of each unit
-    EXPECT_THAT(*sent[0].find("pagem"), testing::MatchesRegex(fmt::format(R"({}:[1-9][0-9]*,{}:[0-9]+,{}:[0-9]+)",
-                                                                          unit::HeavySwordman, unit::LoyalBow,
-                                                                          unit::Wizard)));
+    EXPECT_THAT(*sent[0].find("pagem"),
+                testing::MatchesRegex(fmt::format(R"({}:[1-9][0-9]*,{}:[0-9]+,{}:[0-9]+)", unit::HeavySwordman,
+                                                  unit::LoyalBow, unit::Wizard)));
     EXPECT_THAT(*sent[0].find("pageo"), testing::MatchesRegex(fmt::format(R"({}:[0-9]+)", unit::Guard)));
 
     pvpInfo().setEnemyBuff(0, 3);
@@ -500,7 +501,8 @@ TEST(BattleExperience, IsSharedByTheGrowingUnitsAndRaisesTheirGrades) {
     EXPECT_EQ(battle->processHeroExp(), 20); // 2 × 10 waves, all of it to the one that still grows
     EXPECT_EQ(battle->getOriginHeroGrade(),
               fmt::format("{};1;15;20,{};{};0;20", unit::LightBlade, unit::HolyKnight, fullGrade));
-    EXPECT_EQ(battle->getAddedHeroGrade(), fmt::format("{};2;15,{};{};0", unit::LightBlade, unit::HolyKnight, fullGrade));
+    EXPECT_EQ(battle->getAddedHeroGrade(),
+              fmt::format("{};2;15,{};{};0", unit::LightBlade, unit::HolyKnight, fullGrade));
 
     for (const auto& [difficulty, bonus] : {std::pair{0, 0.f}, {1, 30.f}, {2, 0.f}}) {
         battle->difficulty = difficulty;
@@ -559,8 +561,8 @@ TEST(ResultNotices, TheLastStageOfTheTenthChapterTellsOfEveryHellChapterItOpens)
             told.push_back(static_cast<Label*>(notice->getChildren().back())->getString());
         rising = !bright;
     }
-    EXPECT_EQ(told, (std::vector{allText(1446), allText(1447), allText(1497), allText(1699), allText(1700),
-                                 allText(1700)}));
+    EXPECT_EQ(told,
+              (std::vector{allText(1446), allText(1447), allText(1497), allText(1699), allText(1700), allText(1700)}));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST(StageByTaps, AWinKeepsItsStarsGoldAndLootAfterARestart) {
 
 TEST(StageByTaps, ALossOffersTheReviveOnceAndEndsInTheResult) {
     ReturningPlayer game{[](server::Ledger& ledger) { ledger.grant({{item::ReviveGlyph, 1}}); }};
-    ASSERT_TRUE(game.run("include first-stage.txt\n tap 50 350\n until visible \"基地就要陷落了\"\n tap \"confirm.png\""));
+    ASSERT_TRUE(
+        game.run("include first-stage.txt\n tap 50 350\n until visible \"基地就要陷落了\"\n tap \"confirm.png\""));
     EXPECT_EQ(game.battle().getHP(), 1);
     EXPECT_FALSE(game.battle().battleOver);
 
@@ -90,13 +91,15 @@ TEST(StageByTaps, ALossOffersTheReviveOnceAndEndsInTheResult) {
 
 TEST(StageByTaps, TheResultAndThePausePanelRestartTheStageAndExitToTheMap) {
     ReturningPlayer game;
-    ASSERT_TRUE(game.run("include first-stage.txt\n tap 50 350\n until visible confirmBtn\n wait 3\n tap btn2\n wait 1"));
+    ASSERT_TRUE(
+        game.run("include first-stage.txt\n tap 50 350\n until visible confirmBtn\n wait 3\n tap btn2\n wait 1"));
     EXPECT_FALSE(game.battle().battleOver);
     EXPECT_EQ(game.battle().getWave(), 0);
 
     ASSERT_TRUE(game.run("tap 450 350\n tap 344 240\n tap 344 240\n tap 50 350\n wait 5"));
     const int goldAfterBuilding = game.battle().getGold();
-    ASSERT_TRUE(game.run("tap \"battlePauseNormal.png\"\n tap \"battleResetNormal.png\"\n expect visible \"确定重新开始本关吗\"\n tap confirm\n wait 1"));
+    ASSERT_TRUE(game.run(
+        "tap \"battlePauseNormal.png\"\n tap \"battleResetNormal.png\"\n expect visible \"确定重新开始本关吗\"\n tap confirm\n wait 1"));
     EXPECT_GT(game.battle().getGold(), goldAfterBuilding);
     EXPECT_EQ(game.battle().getWave(), 0);
     EXPECT_EQ(game.battle().getHP(), 10);
@@ -108,7 +111,8 @@ TEST(StageByTaps, TheResultAndThePausePanelRestartTheStageAndExitToTheMap) {
     EXPECT_EQ(game.requests("t_fight").size(), 1u);
     EXPECT_EQ(playerInfo().getFood(), food - 3);
 
-    ASSERT_TRUE(game.run("tap \"battlePauseNormal.png\"\n tap \"battleExitNormal.png\"\n tap confirm\n until scene 208\n wait 3"));
+    ASSERT_TRUE(game.run(
+        "tap \"battlePauseNormal.png\"\n tap \"battleExitNormal.png\"\n tap confirm\n until scene 208\n wait 3"));
     EXPECT_EQ(currentBattle(), nullptr);
     EXPECT_EQ(game.requests("s_pass").size(), 2u) << "an exit books nothing";
 }
@@ -192,7 +196,8 @@ TEST(StageByTaps, AnItemTakenFromTheBagIsGoneAfterTheBattle) {
         for (int stage = 3; stage < 8; ++stage) // the item bar comes with the seventh stage
             ledger.progress.recordScore(difficulties::Normal, 0, stage, 10);
     }};
-    ASSERT_TRUE(game.run("include first-stage.txt\n tap \"toolButton.png\"\n expect visible \"x1\"\n tap \"tool1.png\""));
+    ASSERT_TRUE(
+        game.run("include first-stage.txt\n tap \"toolButton.png\"\n expect visible \"x1\"\n tap \"tool1.png\""));
     EXPECT_EQ(game.battle().getGold(), 1000);
     ASSERT_TRUE(game.run("tap \"tool1.png\"\n expect visible \"道具已经用完了\"")) << "one scroll a battle";
     EXPECT_EQ(game.battle().getGold(), 1000);

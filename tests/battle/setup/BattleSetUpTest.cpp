@@ -140,8 +140,11 @@ TEST(BattleSetUp, TheTreasureStageLocksItsCaptivesInJails) {
     const struct {
         GridPos place;
         int captive, keys;
-    } fixed[] = {{{8, 2}, unit::Shopper, 20}, {{7, 2}, unit::Knight, 8}, {{13, 3}, unit::LoyalBow, 15},
-                 {{8, 0}, unit::Sage, 15},    {{2, 5}, unit::Sage, 10}};
+    } fixed[] = {{{8, 2}, unit::Shopper, 20},
+                 {{7, 2}, unit::Knight, 8},
+                 {{13, 3}, unit::LoyalBow, 15},
+                 {{8, 0}, unit::Sage, 15},
+                 {{2, 5}, unit::Sage, 10}};
     for (const auto& [place, captive, keys] : fixed) {
         ASSERT_TRUE(jailed(place)) << place.col << "," << place.row;
         EXPECT_EQ(battle.cell(place).itemUnitType, captive);
@@ -193,7 +196,7 @@ TEST(BattleLayer, HpStaysWithinItsBounds) {
 
 TEST(BattleLayer, BarCaptionsLieClearOfTheControlPanel) {
     // A statue to guard, and a frost stage whose thermometer and bonfire plates stand beside the boss bar.
-    for (const BattlePlan plan : {BattlePlan{.chapter = 5, .stage = 5}, BattlePlan{.chapter = 8, .stage = 11}}) {
+    for (const BattlePlan& plan : {BattlePlan{.chapter = 5, .stage = 5}, BattlePlan{.chapter = 8, .stage = 11}}) {
         SCOPED_TRACE(describe(plan));
         TestBattle battle{plan};
         const Node& panel = *battle->controlPanel;

@@ -58,8 +58,7 @@ TEST_F(UnitAnimation, AnAttackLastsItsTimeOverItsFramesAndTellsWhenTheBlowLands)
          "_attack1_1.png"},
         {"whirl", unit::HeavySwordman, [](VU5UnitLayer& unit) { combo(unit, 2); }, 1, 1, 0.3f, 0.4f * 14 / 11,
          "_attack3_1.png"},
-        {"long whirl",
-         unit::HeavySwordman,
+        {"long whirl", unit::HeavySwordman,
          [](VU5UnitLayer& unit) {
              combo(unit, 2);
              unit.hasChopBlade = true;
@@ -79,8 +78,7 @@ TEST_F(UnitAnimation, AnAttackLastsItsTimeOverItsFramesAndTellsWhenTheBlowLands)
          1, 1, 0.5f, 1.2f, "_attack1_1.png"},
         {"rider on foot", unit::Cavalry, [](VU5UnitLayer& unit) { unit.dismounted = true; }, 1, 1, 0.5f, 1.2f,
          "_attack1.png"},
-        {"sky knight on foot",
-         unit::Cavalry,
+        {"sky knight on foot", unit::Cavalry,
          [](VU5UnitLayer& unit) {
              unit.dismounted = true;
              unit.job = job::SkyKnight;

@@ -107,7 +107,7 @@ TEST_F(UnitKinds, AGuardKeepsItsPlainShapeUnderTheArmourWhereNoWolvesAreYet) {
         int armoured, stage;
         bool boss;
         int plain;
-    } cases[] = {{unit::GuardManArmor, 0, false, unit::GuardMan}, {unit::CenturionArmor, 2, false, unit::Centurion},
+    } cases[] = {{unit::GuardManArmor, 0, false, unit::GuardMan},   {unit::CenturionArmor, 2, false, unit::Centurion},
                  {unit::GuardFeteArmor, 1, false, unit::GuardFete}, {unit::OfficerArmor, 2, false, unit::Officer},
                  {unit::OfficerArmor, 8, true, unit::Officer},      {unit::Cateran, 8, false, unit::Wolf}};
     openBattle();
@@ -139,8 +139,10 @@ TEST_F(UnitKinds, TheGoldArmourCountShowsForEveryHitUpToTwentyAndThenOnFives) {
 TEST_F(UnitKinds, EachBowBurstsForItsOwnTime) {
     const struct {
         int type, level, mode, ticks;
-    } cases[] = {{unit::LoyalBow, 4, battleMode::Story, 72}, {unit::LoyalBow, 4, battleMode::Pvp, 36},
-                 {unit::LoyalBow, 1, battleMode::Story, 60}, {unit::GundamBow, 1, battleMode::Pvp, 50},
+    } cases[] = {{unit::LoyalBow, 4, battleMode::Story, 72},
+                 {unit::LoyalBow, 4, battleMode::Pvp, 36},
+                 {unit::LoyalBow, 1, battleMode::Story, 60},
+                 {unit::GundamBow, 1, battleMode::Pvp, 50},
                  {unit::LionHeart, 1, battleMode::Story, 46}};
     for (const auto& [type, level, mode, ticks] : cases) {
         openBattle(mode);
@@ -182,8 +184,8 @@ TEST_F(UnitKinds, OnlyTheOwnFightingTowersOfTheSeaBreatheBubbles) {
 TEST_F(UnitKinds, ACursedTowerTurnsIntoTheSkeletonOfItsKind) {
     const struct {
         int tower, skeleton;
-    } cases[] = {{38, 1011}, {13, 1011}, {11, 1010}, {14, 1010}, {61, 1010}, {64, 1010}, {65, 1010},
-                 {1, 1012},  {20, 1013}, {25, 1013}, {30, 1014}, {10, 1009}};
+    } cases[] = {{38, 1011}, {13, 1011}, {11, 1010}, {14, 1010}, {61, 1010}, {64, 1010},
+                 {65, 1010}, {1, 1012},  {20, 1013}, {25, 1013}, {30, 1014}, {10, 1009}};
     for (const auto& [type, skeleton] : cases)
         EXPECT_EQ(tower(type).getSkeletonType(), skeleton) << type;
 }

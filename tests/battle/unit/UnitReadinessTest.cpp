@@ -15,16 +15,17 @@ struct Timed {
     int type;
     Predicate isReady;
     Counter counter;
-    float threshold;       ///< when `limit` is null
-    Counter limit;         ///< the unit's own threshold, drawn when it is made
-    bool countdown;        ///< ready at 0 and below
+    float threshold;        ///< when `limit` is null
+    Counter limit;          ///< the unit's own threshold, drawn when it is made
+    bool countdown;         ///< ready at 0 and below
     bool needsToAct = true; ///< a held or stunned unit waits
 };
 
 constexpr Counter NoLimit = nullptr;
 
 const Timed timedSkills[] = {
-    {"fly gear", unit::ShakeMachine, &VU5UnitLayer::isReadyToFlyGear, &VU5UnitLayer::flyGearCountdown, 0, NoLimit, true},
+    {"fly gear", unit::ShakeMachine, &VU5UnitLayer::isReadyToFlyGear, &VU5UnitLayer::flyGearCountdown, 0, NoLimit,
+     true},
     {"grenade", unit::GnomesGrenadier, &VU5UnitLayer::isReadyToFireGrenade, &VU5UnitLayer::grenadeCountdown, 0, NoLimit,
      true},
     {"frost ring", unit::IceWizard, &VU5UnitLayer::isReadyToFrostRing, &VU5UnitLayer::frostRingCount, 0,
@@ -56,8 +57,7 @@ const Timed timedSkills[] = {
     {"fist", unit::DevilLeftArm, &VU5UnitLayer::isReadyToHotWave, &VU5UnitLayer::hotWaveCount, 1500, NoLimit, false},
     {"burning earth", unit::Devil, &VU5UnitLayer::isReadyToBurningEarth, &VU5UnitLayer::burningEarthCount, 0,
      &VU5UnitLayer::burningEarthLimit, false},
-    {"meteor", unit::Devil, &VU5UnitLayer::isReadyToDevilMeteor, &VU5UnitLayer::devilMeteorCount, 6000, NoLimit,
-     false},
+    {"meteor", unit::Devil, &VU5UnitLayer::isReadyToDevilMeteor, &VU5UnitLayer::devilMeteorCount, 6000, NoLimit, false},
     {"armour smith", unit::IronsmithWolf, &VU5UnitLayer::isReadyToIronSmith, &VU5UnitLayer::ironSmithCount, 2000,
      NoLimit, false},
     {"rune", unit::MagicDragon, &VU5UnitLayer::isReadyToMagicRune, &VU5UnitLayer::magicRuneCount, 350, NoLimit, false},
@@ -66,8 +66,8 @@ const Timed timedSkills[] = {
      false},
     {"blink", unit::MagicDragon, &VU5UnitLayer::isReadyToMagicBlink, &VU5UnitLayer::magicBlinkCount, 250, NoLimit,
      false},
-    {"nether", unit::MagicDragon, &VU5UnitLayer::isReadyToTwisteNether, &VU5UnitLayer::twistNetherCharge, 1400,
-     NoLimit, false},
+    {"nether", unit::MagicDragon, &VU5UnitLayer::isReadyToTwisteNether, &VU5UnitLayer::twistNetherCharge, 1400, NoLimit,
+     false},
     {"raise a mate", unit::Minister, &VU5UnitLayer::isReadyToRebornTeamMate, &VU5UnitLayer::rebornMateCount, 1200,
      NoLimit, false},
     {"plumes", unit::Archer, &VU5UnitLayer::isReadyToPlumeDemageAddition, &VU5UnitLayer::plumeCount, 100, NoLimit,

@@ -144,9 +144,12 @@ TEST(Targeting, AChargeGoesWhereMostEnemiesStand) {
     const struct {
         Point point;
         int index;
-    } bands[] = {{{centre.x, rowBottom}, 0},           {{centre.x + 1, rowBottom + CellSize}, 1},
-                 {{centre.x, rowBottom + CellSize + 1}, 2}, {{centre.x + 1, rowBottom + 200}, 3},
-                 {{centre.x, rowBottom - 1}, 4},            {{centre.x + 1, 0}, 5}};
+    } bands[] = {{{centre.x, rowBottom}, 0},
+                 {{centre.x + 1, rowBottom + CellSize}, 1},
+                 {{centre.x, rowBottom + CellSize + 1}, 2},
+                 {{centre.x + 1, rowBottom + 200}, 3},
+                 {{centre.x, rowBottom - 1}, 4},
+                 {{centre.x + 1, 0}, 5}};
     for (const auto& band : bands)
         EXPECT_EQ(knight->getChargeTargetIndex(band.point), band.index) << band.point.x << "," << band.point.y;
 

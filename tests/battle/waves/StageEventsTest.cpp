@@ -1,7 +1,7 @@
 #include "battle/waves/VU5WaveManager.h"
+#include "model/player/VU5PlayerInfo.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "support/TestBattle.h"
-#include "model/player/VU5PlayerInfo.h"
 #include "tables/maps/VU5Map.h"
 #include "tables/waves/VU5MonsterData.h"
 #include "tables/waves/VU5Wave.h"
@@ -128,8 +128,8 @@ TEST(Barrels, SailorsThrowThemDownTheDeckFromTheShipsSide) {
         const VU5UnitLayer* barrel = battle->enemySide->units.back();
         ASSERT_TRUE(barrel->isType(unit::Bucket));
         const float width = battle->map->mapWidth;
-        EXPECT_EQ(barrel->path, (rightward ? PointPath{{-30, 226}, {width + 30, 226}}
-                                           : PointPath{{width + 30, 226}, {-30, 226}}))
+        EXPECT_EQ(barrel->path,
+                  (rightward ? PointPath{{-30, 226}, {width + 30, 226}} : PointPath{{width + 30, 226}, {-30, 226}}))
             << chapter << "-" << stage;
     }
 }
@@ -232,7 +232,7 @@ TEST(AncientTree, FallsWhenAnAreaTakesItsLastHitPoints) {
         Weak<VU5UnitLayer> tree;
         ASSERT_TRUE(battle.waitUntil(
             [&] { return tree = battle->enemySide->units.findIf([](auto* unit) { return unit->isTreeAncient; }); }, 5));
-        tree->hp = 0; // as a blast or a poison leaves it, with no projectile to follow
+        tree->hp = 0;     // as a blast or a poison leaves it, with no projectile to follow
         battle.wait(2.5); // the endless change plays for 2.2 s first
         EXPECT_TRUE(!tree || tree->isDead()) << "endless " << endless;
     }
@@ -318,9 +318,7 @@ TEST(EndlessWaves, TakeTheTwoPathsOfTheEndlessMapInTurn) {
 }
 
 TEST(EndlessWaves, DrawTheirMonstersFromTheMixOfTheirMap) {
-    const struct {
-        int mapIndex, round, model;
-    } cases[] = {{1, 0, 1}, {3, 49, 7}, {3, 50, 8}, {4, 0, 14}, {0, 0, 4}};
+    const struct { int mapIndex, round, model; } cases[] = {{1, 0, 1}, {3, 49, 7}, {3, 50, 8}, {4, 0, 14}, {0, 0, 4}};
     for (const auto& [mapIndex, round, model] : cases) {
         TestBattle battle{{.mode = battleMode::Endless, .chapter = -1, .prepare = [mapIndex] {
                                playerInfo().endlessMap = mapIndex;

@@ -1,4 +1,5 @@
 #include "app/VU5Global.h"
+#include "engine/render/paint/PictureCatalogue.h"
 #include "model/item/VU5ItemStruct.h"
 #include "model/player/Grants.h"
 #include "model/player/VU5BagInfo.h"
@@ -6,7 +7,6 @@
 #include "model/player/VU5PlayerInfo.h"
 #include "model/player/task/PubItemData.h"
 #include "model/roster/VU5TowerInfo.h"
-#include "engine/render/paint/PictureCatalogue.h"
 #include "support/TestEngine.h"
 
 using testing::ElementsAre;
@@ -157,7 +157,8 @@ TEST_F(Player, ProductsListWhatTheyGrant) {
 }
 
 TEST_F(Player, UnfinishedOrdersNeedAllThreePartsAndComeOnlyFromAList) {
-    playerInfo().readPendingOrders(json(R"([{"order_id":"A","product_id":"007","f":"1"},{"order_id":"B","product_id":"1"},
+    playerInfo().readPendingOrders(
+        json(R"([{"order_id":"A","product_id":"007","f":"1"},{"order_id":"B","product_id":"1"},
         {"order_id":"C","product_id":"xy","f":"0"},"D:1:0"])"));
     EXPECT_EQ(playerInfo().pendingOrders, (std::vector<PayOrder>{{"A", "7", true}, {"C", "0", false}}));
     playerInfo().readPendingOrders(json(R"({"A":{"order_id":"A","product_id":"1","f":"1"}})"));

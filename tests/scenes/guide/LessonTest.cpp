@@ -1,7 +1,7 @@
 #include "battle/input/VU5Button.h"
+#include "desktop/script/Screen.h"
 #include "scenes/guide/VU5GuideEngine.h"
 #include "scenes/guide/VU5GuideEngineManager.h"
-#include "desktop/script/Screen.h"
 #include "support/TestBattle.h"
 
 namespace {
