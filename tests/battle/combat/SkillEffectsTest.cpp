@@ -340,6 +340,18 @@ const std::map<int, SkillSign> signs = {
     {skill::HeavenArmour, {Sign::Shielded, unit::Cateran, {}, keepGrazing}},
     {skill::HolyShine, {Sign::Healing}},
     {skill::CritalSword, {.partner = unit::Archer}},
+    // The sword ranks form with two heavy swordsmen beside the blade and raise their combo damage, a small share of
+    // what they deal.
+    {skill::BladeZhen,
+     {.sign = Sign::Shown,
+      .shown =
+          [](const VU5BattleLayer& battle, const VU5UnitLayer& blade) {
+              return battle.ownSide->units.findIf([&](const VU5UnitLayer* friendly) {
+                  return friendly != &blade && friendly->bladeMasterBonus > 0 && friendly->getCaromDemage() > 0;
+              }) != nullptr;
+          },
+      .partner = unit::HeavySwordman,
+      .twoPartners = true}},
     {skill::PlantTree, {.sign = Sign::Summon, .tap = FreeCell}},
     {skill::Spring, {Sign::Healing}},
     {skill::BigWind, {.seconds = LongFightSeconds}},
@@ -581,8 +593,6 @@ const std::set<int> notShownHere = {
     skill::DragonWhistle,
     // The one sniper's mark adds 2.8 % to the chance of a critical hit, which the dice of a fight hide.
     skill::HeadShoot,
-    // The sword ranks raise only the combo damage that gloves and a heavy swordsman's gifts give.
-    skill::BladeZhen,
 };
 
 /// Damage and healing vary with the rolls that a skill takes for itself, so they must grow by more than chance.
